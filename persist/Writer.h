@@ -1,13 +1,20 @@
-// The stream writer: value primitives of the binary component stream.
+// The stream writer: value primitives of the binary component stream, and the
+// writing of live objects as component records.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "persist/Filer.h"
+#include "persist/TypeInfo.h"
 
 namespace kel {
+
+class TPersistent;
+class TCollection;
+struct TPropInfo;
 
 class TWriter : public TFiler {
  public:
@@ -45,10 +52,43 @@ class TWriter : public TFiler {
   int64_t Position();
   void SetPosition(int64_t position);
 
+  // --- Component records (WriterComponents.cpp) ---
+
+  // Sets the component that children are enumerated for and references are
+  // named relative to.
+  void AssignRoot(TComponent* root);
+  // AssignRoot, the signature and the root's record.
+  void WriteRootComponent(TComponent& root);
+  // One object record, with csWriting set on the component and its
+  // sub-components while it is written.
+  void WriteComponent(TComponent& component);
+  virtual void WriteComponentBody(TComponent& component);
+  // The published properties that are stored and not default, then the extra
+  // entries of DefineProperties.
+  void WriteProperties(TPersistent& instance);
+  void WritePropertyEntry(TPersistent& instance, const TPropInfo& prop);
+  // The current property path followed by name, as one short string.
+  void WritePropertyName(std::u16string_view name);
+  void WriteCollection(TCollection& collection);
+  bool HasDefaultValue(TPersistent& instance, const TPropInfo& prop);
+  // How a reference to component is written; empty when it cannot be.
+  std::u16string ComponentReferenceName(TComponent& component) const;
+  virtual std::u16string LookupMethodName(const TMethod& method);
+
+  void DefineProperty(std::u16string_view name, const TReaderProc& readData,
+                      const TWriterProc& writeData, bool hasData) override;
+  void DefineBinaryProperty(std::u16string_view name, const TStreamProc& readData,
+                            const TStreamProc& writeData, bool hasData) override;
+
+  // Hook; may be empty.
+  std::function<void(TWriter&, const TMethod& method, std::u16string& name)> OnFindMethodName;
+
  protected:
   // How far the buffer has been filled; more than FBufPos after the position
   // was moved back into the buffer, so that the bytes behind it still get out.
   int FBufFilled = 0;
+  // The prefix of property names while a sub-object is written ("Title.").
+  std::u16string FPropPath;
 };
 
 }  // namespace kel
