@@ -39,7 +39,8 @@ std::vector<TExportFormat> ExportFormatList(const std::string& list) {
     const std::string name = list.substr(start, comma - start);
     const std::optional<TExportFormatInfo> info = ExportFormatNamed(name);
     if (!info)
-      throw UsageError("unknown export format '" + name + "' (use xml, text, html, json, xls)");
+      throw UsageError("unknown export format '" + name +
+                       "' (use xml, text, html, json, xls, csv, xlsx)");
     if (std::find(formats.begin(), formats.end(), info->Format) == formats.end())
       formats.push_back(info->Format);
     if (comma == std::string::npos) return formats;
@@ -66,7 +67,8 @@ const char* UsageText() {
          "    --no-data                   no series values: no Data blocks, no XML\n"
          "    --export FORMATS            the documents of the values instead of NAME.xml,\n"
          "                                a comma-separated list of xml, text, html, json,\n"
-         "                                xls (NAME.xml, .tsv, .html, .json, .xls)\n"
+         "                                xls, csv, xlsx (NAME.xml, .tsv, .html, .json,\n"
+         "                                .xls, .csv, .xlsx)\n"
          "    -j, --jobs N                convert N files at once (default: the\n"
          "                                processors available)\n"
          "    --files-from FILE           convert the paths listed in FILE, one a line\n"

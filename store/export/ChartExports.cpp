@@ -1,10 +1,12 @@
 #include "store/export/ChartExports.h"
 
 #include "platform/Locale.h"
+#include "store/export/SeriesDataCsv.h"
 #include "store/export/SeriesDataHtml.h"
 #include "store/export/SeriesDataJson.h"
 #include "store/export/SeriesDataText.h"
 #include "store/export/SeriesDataXls.h"
+#include "store/export/SeriesDataXlsx.h"
 #include "store/export/SeriesDataXml.h"
 
 namespace kel {
@@ -22,6 +24,10 @@ std::unique_ptr<TSeriesData> CreateExport(TCustomChart& chart,
       return std::make_unique<TSeriesDataHTML>(&chart, nullptr, locale);
     case TExportFormat::Json:
       return std::make_unique<TSeriesDataJSON>(&chart, nullptr, locale);
+    case TExportFormat::Csv:
+      return std::make_unique<TSeriesDataCSV>(&chart, nullptr, locale);
+    case TExportFormat::Xlsx:
+      return std::make_unique<TSeriesDataXLSX>(&chart, nullptr, locale);
     case TExportFormat::Xls:
       break;
   }
@@ -34,7 +40,8 @@ const std::vector<TExportFormatInfo>& ExportFormats() {
   static const std::vector<TExportFormatInfo> formats = {
       {TExportFormat::Xml, "xml", "xml"},    {TExportFormat::Text, "text", "tsv"},
       {TExportFormat::Html, "html", "html"}, {TExportFormat::Json, "json", "json"},
-      {TExportFormat::Xls, "xls", "xls"},
+      {TExportFormat::Xls, "xls", "xls"},    {TExportFormat::Csv, "csv", "csv"},
+      {TExportFormat::Xlsx, "xlsx", "xlsx"},
   };
   return formats;
 }

@@ -13,7 +13,7 @@ class Locale;
 class TCustomChart;
 class TSeriesData;
 
-enum class TExportFormat { Xml, Text, Html, Json, Xls };
+enum class TExportFormat { Xml, Text, Html, Json, Xls, Csv, Xlsx };
 
 struct TExportFormatInfo {
   TExportFormat Format;
@@ -21,7 +21,7 @@ struct TExportFormatInfo {
   std::string_view Extension;  // of the document's file, without the dot
 };
 
-// Every format, in the order xml, text, html, json, xls.
+// Every format, in the order xml, text, html, json, xls, csv, xlsx.
 const std::vector<TExportFormatInfo>& ExportFormats();
 // The format of a name, compared exactly; none for an unknown name.
 std::optional<TExportFormatInfo> ExportFormatNamed(std::string_view name);

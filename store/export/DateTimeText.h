@@ -2,6 +2,7 @@
 // the fraction) in the data exports: ISO 8601, readable whatever the locale.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace kel {
@@ -10,5 +11,12 @@ namespace kel {
 // midnight, to the nearest second. A value outside the years 1 to 9999 (or
 // not finite) has no date and gives the general number text with '.'.
 std::u16string DateTimeText(double value);
+
+// Room a caller must provide for FormatIsoDateTimeTo.
+inline constexpr size_t kMaxIsoDateTimeText = 32;
+// "yyyy-mm-ddThh:mm:ss", with ".fff" when the value is not a whole second,
+// to the nearest millisecond, written to `out`; returns its length, or 0 for
+// a value outside the years 1 to 9999 (or not finite).
+size_t FormatIsoDateTimeTo(char* out, double value);
 
 }  // namespace kel
