@@ -11,6 +11,8 @@
 #include "model/catalogue/Registration.h"
 #include "model/catalogue/SeriesGallery.h"
 #include "model/chart/Chart.h"
+#include "model/extended/CandleSeries.h"
+#include "model/extended/GanttSeries.h"
 #include "model/standard/BarSeries.h"
 #include "model/standard/LineSeries.h"
 #include "platform/Locale.h"
@@ -55,6 +57,26 @@ class ExportChartTest : public ::testing::Test {
     speed->AddXY(4, 1, u"a");
     speed->AddNullXY(8, 2, u"gap");
     speed->AddXY(6.5, 3, u"c");
+  }
+
+  // Series of the data tools' table: date-time lists (Gantt, candle),
+  // further lists of both, a label to quote, a point colour, non-ASCII
+  // texts, numbers that need every digit or an exponent, and a null point
+  // (the line series keeps its X values in ascending order).
+  void BuildTidyChart() {
+    auto* plan = AddSeries<TGanttSeries>(u"Series1");
+    plan->SetTitle(u"Plan");
+    plan->AddGantt(45293, 45295.5, 0, u"Design");
+    plan->AddGantt(45294.25, 45296, 1, u"Build, \"fast\"");
+    auto* stock = AddSeries<TCandleSeries>(u"Series2");
+    stock->SetTitle(u"Stock");
+    stock->AddOHLC(45300.75, 10, 12.25, 9.5, 11, u"Mon");
+    stock->AddOHLC(45301.0009765625, 11, 11.5, 10, 10.5);
+    auto* line = AddSeries<TLineSeries>(u"Series3");
+    line->SetTitle(u"\u00dcn\u00efcode \u2713");
+    line->AddXY(0.1, 0.30000000000000004, u"x", TColor(0x336699));
+    line->AddXY(1e21, -1.234e-06);
+    line->AddNullXY(2.5, 7);
   }
 
   // What Python's parser reads in the document (read_document.py): the

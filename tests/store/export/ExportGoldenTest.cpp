@@ -1,6 +1,6 @@
 // Each document of the converter, written for small charts and compared
 // byte for byte with the files in tests/data/export: NAME.tsv, NAME.html,
-// NAME.json and NAME.xls.hex (the spreadsheet's records in hexadecimal, one
+// NAME.json, NAME.csv and NAME.xls.hex (the spreadsheet's records in hexadecimal, one
 // per line, '#' starting a comment line).
 #include <gtest/gtest.h>
 
@@ -66,6 +66,7 @@ class ExportGoldenTest : public ExportChartTest {
     EXPECT_EQ(json, FileText(base + ".json"));
     EXPECT_EQ(PythonReads("json", json).rfind("rejected", 0), std::string::npos);
     EXPECT_EQ(RecordLines(Saved(TExportFormat::Xls)), WithoutComments(FileText(base + ".xls.hex")));
+    EXPECT_EQ(Saved(TExportFormat::Csv), FileText(base + ".csv"));
   }
 };
 
@@ -77,6 +78,21 @@ TEST_F(ExportGoldenTest, TwoSeriesOfDifferentLengthsWithLabelsAndColours) {
 TEST_F(ExportGoldenTest, HorizontalSeriesWithANullPoint) {
   BuildHorizontalChart();
   ExpectGoldenDocuments("horizontal");
+}
+
+TEST_F(ExportGoldenTest, TidyTableOfDatesFurtherListsAndQuotedTexts) {
+  BuildTidyChart();
+  EXPECT_EQ(Saved(TExportFormat::Csv), FileText(KEL_TEST_DATA "/export/tidy.csv"));
+}
+
+TEST_F(ExportGoldenTest, TidyTableIsTheSameWhateverTheLocale) {
+  BuildTidyChart();
+  const std::unique_ptr<TSeriesData> exporter =
+      CreateConverterExport(FChart, TExportFormat::Csv, FComma);
+  TMemoryStream stream;
+  exporter->SaveToStream(stream);
+  EXPECT_EQ(std::string(stream.Bytes().begin(), stream.Bytes().end()),
+            FileText(KEL_TEST_DATA "/export/tidy.csv"));
 }
 
 }  // namespace
