@@ -25,5 +25,26 @@ TEST(DateTimeTextTest, DateAndTimeOfDay) {
   }
 }
 
+TEST(DateTimeTextTest, IsoDateTimeToTheMillisecond) {
+  const std::pair<double, const char*> cases[] = {
+      {0, "1899-12-30T00:00:00"},
+      {45293, "2024-01-02T00:00:00"},
+      {45293.5, "2024-01-02T12:00:00"},
+      {45293 + 1.0 / 1024, "2024-01-02T00:01:24.375"},
+      {45293.99999999999, "2024-01-03T00:00:00"},  // rounds up to the next midnight
+      {-1.25, "1899-12-29T06:00:00"},
+      {-693593, "0001-01-01T00:00:00"},
+      {2958465.75, "9999-12-31T18:00:00"},
+      {-693594, ""},  // no date: the caller writes the number
+      {3e6, ""},
+      {NAN, ""},
+      {INFINITY, ""},
+  };
+  for (const auto& [value, text] : cases) {
+    char out[kMaxIsoDateTimeText];
+    EXPECT_EQ(std::string(out, FormatIsoDateTimeTo(out, value)), text) << value;
+  }
+}
+
 }  // namespace
 }  // namespace kel
