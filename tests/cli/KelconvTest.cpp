@@ -61,7 +61,7 @@ TEST_F(KelconvTest, UsageErrorsExitWithTwo) {
       {"to-text", "--no-data", "a.kel", "b.txt"},
       {"a.kel", "to-text", "b.kel", "c.txt"},
       {"--export"},
-      {"--export", "xml,csv", "a.kel"},
+      {"--export", "xml,yaml", "a.kel"},
       {"--export", "xml,", "a.kel"},
       {"--export", "xml", "--export=json", "a.kel"},
       {"--export", "json", "--no-data", "a.kel"},
