@@ -1,5 +1,6 @@
 #include "store/export/SeriesDataCsv.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "model/catalogue/SeriesGallery.h"

@@ -16,7 +16,7 @@
 
 namespace kel {
 
-class TTidySeries;
+struct TTidySeries;
 
 class TSeriesDataCSV : public TSeriesData {
   KEL_CLASS(TSeriesDataCSV, TSeriesData)

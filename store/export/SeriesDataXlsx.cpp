@@ -52,11 +52,15 @@ class TWorksheetWriter {
     if (!std::isfinite(value)) {
       char text[32];
       *std::to_chars(text, text + sizeof text - 1, value).ptr = '\0';
-      worksheet_write_string(FSheet, row, column, text, nullptr);
+      Ascii(row, column, text);
       return;
     }
     const bool date = dateTime && value >= kFirstSheetDate && value < kEndSheetDate;
     worksheet_write_number(FSheet, row, column, value, date ? FDate : nullptr);
+  }
+
+  void Ascii(lxw_row_t row, lxw_col_t column, const char* text) {
+    worksheet_write_string(FSheet, row, column, text, nullptr);
   }
 
   void Text(lxw_row_t row, lxw_col_t column, std::u16string_view text) {
@@ -110,8 +114,8 @@ void WriteSheet(TWorksheetWriter& sheet,
     sheet.Number(row, 0, i, false);
     sheet.Text(row, 1, series.Labels().GetLabel(i));
     if (const TColor own = tidy.OwnColor(i); own != clDefault) {
-      const size_t length = FormatColorHexTo(color, own);
-      sheet.Text(row, 2, std::u16string(color, color + length));
+      color[FormatColorHexTo(color, own)] = '\0';
+      sheet.Ascii(row, 2, color);
     }
     for (size_t l = 0; l < lists.size(); ++l) {
       if (tidy.IsEmpty(lists[l], i)) continue;
