@@ -112,6 +112,9 @@ def compare_values(folder):
             differences.add(name + ".csv", f"columns {list(table.columns)}")
             continue
         further = list(table.columns[len(LEADING):])
+        for column in ["series", "type"]:
+            if len(table) and table[column].dtype.kind != "O":
+                differences.add(name + ".csv", f"column {column} is not text")
         for column in ["index", "x", "y"] + further:
             # Numbers, unless the column holds date-times.
             texts = [v for v in table[column] if isinstance(v, str)]
