@@ -317,6 +317,10 @@ size_t FormatGeneralFloatTo(char* start, int64_t value, int precision) {
   return WriteGeneral(start, d, value < 0, precision);
 }
 
+size_t FormatShortDecimalTo(char* out, double value) {
+  return WriteShortDecimal(out, value);
+}
+
 std::string FormatGeneralFloat(double value, int precision) {
   char text[kMaxFloatText];
   return std::string(text, FormatGeneralFloatTo(text, value, precision));

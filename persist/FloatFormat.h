@@ -22,6 +22,11 @@ size_t FormatStreamFloatTo(char* out, double value);
 // exponent ("1E-5", "1.23456789012346E17").
 std::string FormatGeneralFloat(double value, int precision);
 size_t FormatGeneralFloatTo(char* out, double value, int precision);
+// A value of magnitude from 0.001 up to below 1E15 that is a whole number of
+// thousandths, in fixed notation with the fewest decimals ("12.5"): the
+// shortest text that reads back as the same double. Writes nothing and
+// returns 0 for any other value.
+size_t FormatShortDecimalTo(char* out, double value);
 // The same for a 64-bit integer, taken exactly (currency values are written as
 // their scaled integer).
 size_t FormatGeneralFloatTo(char* out, int64_t value, int precision);

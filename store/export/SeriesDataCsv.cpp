@@ -5,6 +5,7 @@
 
 #include "model/catalogue/SeriesGallery.h"
 #include "model/series/ChartSeries.h"
+#include "persist/FloatFormat.h"
 #include "store/export/DateTimeText.h"
 #include "store/export/ExportColumns.h"
 #include "store/export/LineBuffer.h"
@@ -24,12 +25,15 @@ bool NeedsQuotes(std::u16string_view field) {
 }
 
 // Writes the cell text of a value: the ISO date-time of a date-time list's
-// value, else the shortest text that reads back as the value.
+// value, else the shortest text that reads back as the value: in fixed
+// notation for the common short decimals, as std::to_chars writes it (fixed
+// or scientific, whichever is shorter) for the rest.
 size_t FormatValueTo(char* out, double value, bool dateTime) {
-  static_assert(kMaxAsciiText >= kMaxIsoDateTimeText);
+  static_assert(kMaxAsciiText >= kMaxIsoDateTimeText && kMaxAsciiText >= kMaxFloatText);
   if (dateTime) {
     if (const size_t length = FormatIsoDateTimeTo(out, value)) return length;
   }
+  if (const size_t length = FormatShortDecimalTo(out, value)) return length;
   return static_cast<size_t>(std::to_chars(out, out + kMaxAsciiText, value).ptr - out);
 }
 
