@@ -44,6 +44,67 @@ void AppendAscii(TLineBuffer& line, std::string_view text) {
   }
 }
 
+// The rows of one series.
+class TCsvRows {
+ public:
+  TCsvRows(const TTidySeries& tidy, int furtherColumns) : FTidy(tidy), FSeries(*tidy.Series) {
+    AppendCsvField(FPrefix, SeriesTitleText(FSeries));
+    FPrefix += u',';
+    AppendCsvField(FPrefix, SeriesTypeText(FSeries.ClassInfo()));
+    FPrefix += u',';
+    if (std::all_of(FPrefix.begin(), FPrefix.end(), [](char16_t c) { return c < 0x80; })) {
+      FAsciiPrefix.assign(FPrefix.begin(), FPrefix.end());
+    }
+    // x, y, then the further columns, none where the series has no such list.
+    FLists = {FSeries.ValueLists()[0], FSeries.ValueLists()[1]};
+    FLists.resize(2 + static_cast<size_t>(furtherColumns));
+    for (const auto& [list, column] : tidy.Further) FLists[2 + static_cast<size_t>(column)] = list;
+  }
+
+  size_t TypicalLineLength() const { return kCsvLineLength + FPrefix.size(); }
+
+  // Appends rows first..last-1 to `text`.
+  void Write(int first, int last, std::u16string& text) const {
+    TLineBuffer line(text);
+    TIndexText index(first);
+    TColorText colors;
+    for (int i = first; i < last; ++i, index.Next()) {
+      if (FAsciiPrefix.empty()) {
+        line.Document() += FPrefix;
+      } else {
+        AppendAscii(line, FAsciiPrefix);
+      }
+      line.Append(index.Text());
+      line.Append(",");
+      const std::u16string& label = FSeries.Labels().GetLabel(i);
+      if (NeedsQuotes(label)) {
+        AppendCsvField(line.Document(), label);
+      } else {
+        line.Append(label);
+      }
+      line.Append(",");
+      if (const TColor color = FTidy.OwnColor(i); color != clDefault) {
+        line.Append(colors.Of(color));
+      }
+      for (const TChartValueList* list : FLists) {
+        line.Append(",");
+        if (list == nullptr || FTidy.IsEmpty(list, i)) continue;
+        line.CommitAscii(FormatValueTo(line.AsciiRoom(), list->Value(i), list->DateTime()));
+      }
+      line.Append("\n");
+    }
+  }
+
+ private:
+  const TTidySeries& FTidy;
+  const TChartSeries& FSeries;
+  // "series,type," of every row, and the same in ASCII when it is ASCII.
+  std::u16string FPrefix;
+  std::string FAsciiPrefix;
+  // The value lists of the value columns.
+  std::vector<const TChartValueList*> FLists;
+};
+
 }  // namespace
 
 void AppendCsvField(std::u16string& out, std::u16string_view field) {
@@ -87,57 +148,10 @@ void TSeriesDataCSV::WriteDocument(TDocumentText& text) {
 }
 
 void TSeriesDataCSV::WriteSeries(TDocumentText& text, const TTidySeries& tidy, int furtherColumns) {
-  const TChartSeries& series = *tidy.Series;
-  // "series,type," of every row, and the further lists by column.
-  std::u16string prefix;
-  AppendCsvField(prefix, SeriesTitleText(series));
-  prefix += u',';
-  AppendCsvField(prefix, SeriesTypeText(series.ClassInfo()));
-  prefix += u',';
-  const bool asciiPrefix =
-      std::all_of(prefix.begin(), prefix.end(), [](char16_t c) { return c < 0x80; });
-  const std::string ascii(prefix.begin(), prefix.end());
-  std::vector<const TChartValueList*> further(static_cast<size_t>(furtherColumns));
-  for (const auto& [list, column] : tidy.Further) further[static_cast<size_t>(column)] = list;
-  const TChartValueList* x = series.ValueLists()[0];
-  const TChartValueList* y = series.ValueLists()[1];
-
-  WriteLinesInPieces(text, series.Count(), kCsvLineLength + prefix.size(), FPieceTexts,
-                     [&](int first, int last, std::u16string& pieceText) {
-                       TLineBuffer line(pieceText);
-                       TIndexText index(first);
-                       TColorText colors;
-                       std::u16string field;
-                       const auto value = [&](const TChartValueList* list, int i) {
-                         line.Append(",");
-                         if (list == nullptr || tidy.IsEmpty(list, i)) return;
-                         char* room = line.AsciiRoom();
-                         line.CommitAscii(FormatValueTo(room, list->Value(i), list->DateTime()));
-                       };
-                       for (int i = first; i < last; ++i, index.Next()) {
-                         if (asciiPrefix) {
-                           AppendAscii(line, ascii);
-                         } else {
-                           line.Document() += prefix;
-                         }
-                         line.Append(index.Text());
-                         line.Append(",");
-                         const std::u16string& label = series.Labels().GetLabel(i);
-                         if (NeedsQuotes(label)) {
-                           field.clear();
-                           AppendCsvField(field, label);
-                           line.Append(field);
-                         } else {
-                           line.Append(label);
-                         }
-                         line.Append(",");
-                         const TColor color = tidy.OwnColor(i);
-                         if (color != clDefault) line.Append(colors.Of(color));
-                         value(x, i);
-                         value(y, i);
-                         for (const TChartValueList* list : further) value(list, i);
-                         line.Append("\n");
-                       }
+  const TCsvRows rows(tidy, furtherColumns);
+  WriteLinesInPieces(text, tidy.Series->Count(), rows.TypicalLineLength(), FPieceTexts,
+                     [&rows](int first, int last, std::u16string& pieceText) {
+                       rows.Write(first, last, pieceText);
                      });
 }
 
