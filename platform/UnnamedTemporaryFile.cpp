@@ -14,12 +14,12 @@ namespace {
 
 constexpr size_t kBlockSize = 1 << 16;
 
+}  // namespace
+
 std::string TemporaryFolder() {
   const char* folder = std::getenv("TMPDIR");
   return folder != nullptr && *folder != '\0' ? folder : "/tmp";
 }
-
-}  // namespace
 
 UnnamedTemporaryFile::UnnamedTemporaryFile() {
   const std::string folder = TemporaryFolder();

@@ -9,6 +9,9 @@
 
 namespace kel {
 
+// The folder for temporary files: $TMPDIR, or /tmp when it is not set.
+std::string TemporaryFolder();
+
 class UnnamedTemporaryFile {
  public:
   // Raises EFCreateError "Cannot create file "%s". %s" naming the temporary

@@ -164,8 +164,11 @@ void TSeriesDataXLSX::SaveToStream(TStream& stream) {
   const std::vector<std::u16string> sheetNames = SheetNames(titles);
 
   const UnnamedTemporaryFile file;
+  // The library's own temporary files (one per sheet) go beside it.
+  std::string temporaryFolder = TemporaryFolder();
   lxw_workbook_options options = {};
   options.constant_memory = LXW_TRUE;
+  options.tmpdir = temporaryFolder.data();
   options.use_zip64 = points > kZip64Points ? LXW_TRUE : LXW_FALSE;
   lxw_workbook* workbook = workbook_new_opt(file.Path().c_str(), &options);
   if (workbook == nullptr) RaiseWorkbookError(LXW_ERROR_MEMORY_MALLOC_FAILED);
