@@ -90,8 +90,7 @@ class Differences:
             else:
                 pair.append(value)
         cells = [days(row[c]) for c in ("x", "y") if not is_empty(row.get(c))]
-        if sorted(cells) != sorted(pair) and not (
-                len(cells) == len(pair) and all(map(same, sorted(cells), sorted(pair)))):
+        if len(cells) != len(pair) or not all(map(same, sorted(cells), sorted(pair))):
             self.add(where, f"x and y are {cells!r}, the XML has {pair!r}")
         self.compared += len(pair)
         for name in further:
