@@ -50,4 +50,18 @@ its series as XML. File managers offer it for chart files.
 .
 The command line, kelconv, comes in a package of its own.")
 
+# A program installed stripped (cpack, cmake --install --strip) also loses
+# the compilers' identification (.comment), as Debian's own strip does.
+function(kel_strip_identification target component)
+  set(program "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${target}>")
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment \"${program}\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()" COMPONENT ${component})
+endfunction()
+kel_strip_identification(kelconv cli)
+if(KEL_WINDOW)
+  kel_strip_identification(kel-converter window)
+endif()
+
 include(CPack)

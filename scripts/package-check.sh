@@ -55,13 +55,22 @@ echo "kel-converter Depends: $window_depends"
 grep -q "kelconv (= $version)" <<< "$window_depends" || fail "kel-converter needs kelconv $version"
 grep -q libqt6 <<< "$window_depends" || fail "kel-converter does not depend on Qt 6"
 
-lintian --info --fail-on error,warning "$cli" "$window"
+lintian --display-info --fail-on error,warning "$cli" "$window"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 dpkg-deb -x "$cli" "$scratch/cli"
 dpkg-deb -x "$window" "$scratch/window"
-hardening-check "$scratch/cli/usr/bin/kelconv" "$scratch/window/usr/bin/kel-converter"
+# Control-flow protection is checked by its landing pads: Debian 12's C
+# start files (Scrt1.o, crti.o, crtn.o) carry no IBT/SHSTK property, so the
+# linker leaves it out of every program, which hardening-check looks for.
+programs=("$scratch/cli/usr/bin/kelconv" "$scratch/window/usr/bin/kel-converter")
+hardening-check --nocfprotection "${programs[@]}"
+for program in "${programs[@]}"; do
+  pads=$(objdump -d "$program" | grep -c endbr64) ||
+    fail "$program has no control-flow landing pads (endbr64)"
+  echo "$(basename "$program"): $pads control-flow landing pads"
+done
 appstreamcli validate --no-net "$scratch"/window/usr/share/metainfo/*.metainfo.xml
 desktop-file-validate "$scratch/window/usr/share/applications/kel-converter.desktop"
 
