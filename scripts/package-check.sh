@@ -37,6 +37,10 @@ holds() {
 }
 holds "$cli" usr/bin/kelconv usr/share/man/man1/kelconv.1.gz \
   usr/share/doc/kelconv/copyright usr/share/doc/kelconv/changelog.Debian.gz
+# The shell completion, when the build makes one.
+if grep -q bash-completion "$build/dist/cmake_install.cmake"; then
+  holds "$cli" usr/share/bash-completion/completions/kelconv
+fi
 holds "$window" usr/bin/kel-converter usr/share/man/man1/kel-converter.1.gz \
   usr/share/applications/kel-converter.desktop usr/share/mime/packages/kel-converter.xml \
   usr/share/metainfo/org.example.kel_converter.metainfo.xml \
@@ -73,6 +77,11 @@ for program in "${programs[@]}"; do
 done
 appstreamcli validate --no-net "$scratch"/window/usr/share/metainfo/*.metainfo.xml
 desktop-file-validate "$scratch/window/usr/share/applications/kel-converter.desktop"
+
+completion="$scratch/cli/usr/share/bash-completion/completions/kelconv"
+if [ -f "$completion" ]; then
+  bash -n "$completion" || fail "the bash completion of kelconv does not parse"
+fi
 
 # kelconv from an empty root: its libraries are the system's, none of Qt.
 kelconv="$scratch/cli/usr/bin/kelconv"
