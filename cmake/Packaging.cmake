@@ -8,7 +8,6 @@
 set(CPACK_PACKAGE_NAME kel-converter)
 set(CPACK_PACKAGE_VENDOR "The Kel chart converter authors")
 set(CPACK_PACKAGE_CONTACT "The Kel chart converter authors <authors@kel-converter.example>")
-set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
@@ -23,7 +22,9 @@ set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 # The Debian revision (the packaging's own changes of one version) is the
 # one of the changelog's newest entry, which a test keeps at this version.
 file(READ ${CMAKE_SOURCE_DIR}/dist/changelog changelog)
-string(REGEX MATCH "^kel-converter \\([^)]*-([0-9]+)\\)" top "${changelog}")
+if(NOT changelog MATCHES "^kel-converter \\([^)]*-([0-9]+)\\)")
+  message(FATAL_ERROR "dist/changelog does not start with an entry 'kel-converter (VERSION-N)'")
+endif()
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${CMAKE_MATCH_1})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SOURCE kel-converter)
