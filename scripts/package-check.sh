@@ -55,7 +55,13 @@ cli_depends=$(dpkg-deb --field "$cli" Depends)
 window_depends=$(dpkg-deb --field "$window" Depends)
 echo "kelconv Depends: $cli_depends"
 echo "kel-converter Depends: $window_depends"
-! grep -qi qt <<< "$cli_depends" || fail "kelconv depends on Qt"
+! grep -qi 'qt[0-9]' <<< "$cli_depends" || fail "kelconv depends on Qt"
+# Nor does anything kelconv's dependencies pull in.
+needed=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \
+           --no-replaces --no-enhances $(sed 's/ *([^)]*)//g; s/[,|]/ /g' <<< "$cli_depends") |
+         grep -v '^ ' | sort -u | tr '\n' ' ')
+echo "kelconv installs: $needed"
+! grep -qi 'qt[0-9]' <<< "$needed" || fail "kelconv's dependencies pull in Qt"
 grep -q "kelconv (= $version)" <<< "$window_depends" || fail "kel-converter needs kelconv $version"
 grep -q libqt6 <<< "$window_depends" || fail "kel-converter does not depend on Qt 6"
 
@@ -87,7 +93,7 @@ fi
 kelconv="$scratch/cli/usr/bin/kelconv"
 libraries=$(ldd "$kelconv")
 ! grep -q "not found" <<< "$libraries" || fail "kelconv misses libraries: $libraries"
-! grep -qi qt <<< "$libraries" || fail "kelconv needs Qt: $libraries"
+! grep -qi 'qt[0-9]' <<< "$libraries" || fail "kelconv needs Qt: $libraries"
 reported=$("$kelconv" --version)
 [ "$reported" = "kelconv $upstream" ] || fail "kelconv reports '$reported', not 'kelconv $upstream'"
 mkdir "$scratch/charts"
