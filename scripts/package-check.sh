@@ -3,9 +3,10 @@
 # scripts/package-check.sh BUILD_DIR. Both packages must hold their files,
 # pass lintian without errors or warnings, and have hardened programs; the
 # window's metadata and desktop entry must validate; kel-converter must
-# depend on kelconv of its version, and kelconv on no Qt library. kelconv,
-# unpacked into an empty root, must need no Qt library, report the project's
-# version and convert a golden chart to its expected text.
+# depend on kelconv of its version, and kelconv, with all it pulls in, on no
+# Qt library. kelconv, unpacked into an empty root, must need no Qt library,
+# report the project's version and convert a golden chart to its expected
+# text.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
@@ -57,9 +58,9 @@ echo "kelconv Depends: $cli_depends"
 echo "kel-converter Depends: $window_depends"
 ! grep -qi 'qt[0-9]' <<< "$cli_depends" || fail "kelconv depends on Qt"
 # Nor does anything kelconv's dependencies pull in.
+read -ra direct <<< "$(sed 's/ *([^)]*)//g; s/[,|]/ /g' <<< "$cli_depends")"
 needed=$(apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \
-           --no-replaces --no-enhances $(sed 's/ *([^)]*)//g; s/[,|]/ /g' <<< "$cli_depends") |
-         grep -v '^ ' | sort -u | tr '\n' ' ')
+           --no-replaces --no-enhances "${direct[@]}" | grep -v '^ ' | sort -u | tr '\n' ' ')
 echo "kelconv installs: $needed"
 ! grep -qi 'qt[0-9]' <<< "$needed" || fail "kelconv's dependencies pull in Qt"
 grep -q "kelconv (= $version)" <<< "$window_depends" || fail "kel-converter needs kelconv $version"
