@@ -25,16 +25,7 @@ function(append_options out text)
   set(${out} ${${out}} ${found} PARENT_SCOPE)
 endfunction()
 
-# The lines of `text` as a list. Brackets, which would hold list elements
-# together, become parentheses (a boundary of an option all the same), and
-# semicolons commas.
-function(split_lines out text)
-  string(REGEX REPLACE "[[]" "(" text "${text}")
-  string(REGEX REPLACE "[]]" ")" text "${text}")
-  string(REPLACE ";" "," text "${text}")
-  string(REPLACE "\n" ";" lines "${text}")
-  set(${out} "${lines}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/SplitLines.cmake)
 
 execute_process(COMMAND ${PROGRAM} --help OUTPUT_VARIABLE usage COMMAND_ERROR_IS_FATAL ANY)
 get_filename_component(name ${PROGRAM} NAME)
