@@ -34,6 +34,8 @@ void PrepareOutcomeBox(QMessageBox& box, const ConversionOutcome& outcome) {
     if (!picture.isNull()) box.setIconPixmap(picture);
   }
   box.setText(ToQString(OutcomeText(outcome)));
+  // The user may copy a failure's text, file name and all.
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   const std::u16string details = OutcomeDetails(outcome);
   if (!details.empty()) box.setDetailedText(ToQString(details));
 
