@@ -4,6 +4,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -169,6 +170,27 @@ void TForm1::OpenPaths(const std::vector<std::string>& paths) {
     batch.showProgress = batch.showProgress || batch.files.size() > 1;
     ConvertBatch(batch);
   });
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (FPlaced) return;
+  FPlaced = true;
+  // Once the window system has framed the window.
+  QTimer::singleShot(0, this, &TForm1::KeepOnScreen);
+}
+
+void TForm1::KeepOnScreen() {
+  // Where the screen is too small for the window at its place (such as a
+  // small screen at 200 %), the window moves inside it, frame and all.
+  const QRect frame = frameGeometry();
+  const QRect screenArea = screen()->availableGeometry();
+  QRect place = frame;
+  place.moveRight(std::min(place.right(), screenArea.right()));
+  place.moveBottom(std::min(place.bottom(), screenArea.bottom()));
+  place.moveLeft(std::max(place.left(), screenArea.left()));
+  place.moveTop(std::max(place.top(), screenArea.top()));
+  if (place != frame) move(pos() + place.topLeft() - frame.topLeft());
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {

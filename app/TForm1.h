@@ -42,6 +42,7 @@ class TForm1 : public QWidget {
   void OpenPaths(const std::vector<std::string>& paths);
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -54,6 +55,7 @@ class TForm1 : public QWidget {
   };
 
   void CreateControls();
+  void KeepOnScreen();
   // Connects a control's signal to a handler; failures go to the
   // application's failure report.
   template <typename Sender, typename Signal>
@@ -70,6 +72,7 @@ class TForm1 : public QWidget {
 
   FormServices FServices;
   bool FIncludeData = false;
+  bool FPlaced = false;  // kept inside the screen when first shown
 };
 
 }  // namespace kel

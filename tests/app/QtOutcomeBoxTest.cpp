@@ -46,8 +46,7 @@ TEST(QtOutcomeBoxTest, StoppedBatchNamesTheFailureAndOffersToGoOn) {
             "c1500.kel: Wrong *.kel file format.\n"
             "1 of 3001 files were converted before it; the rest were not.\n\n"
             "Something was left out of 1 file: see the details.");
-  EXPECT_EQ(box.textInteractionFlags(),
-            Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  EXPECT_EQ(box.textInteractionFlags(), Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   EXPECT_EQ(box.detailedText(),
             "a.kel: warning: Error reading Series1: Class TNoSuchSeries not found\n"
             "c1500.kel: Wrong *.kel file format.");

@@ -48,6 +48,9 @@ TEST_F(TForm1LayoutTest, RunsAtTheScaleAsked) {
 
 TEST_F(TForm1LayoutTest, StartsAtItsMinimumSizeWithEveryTextWhole) {
   EXPECT_EQ(form_.size(), form_.minimumSize());
+  EXPECT_TRUE(form_.screen()->availableGeometry().contains(form_.frameGeometry()))
+      << form_.frameGeometry().x() << "," << form_.frameGeometry().y() << " "
+      << form_.frameGeometry().width() << "x" << form_.frameGeometry().height();
   EXPECT_GE(form_.minimumWidth(),
             QFontMetrics(QApplication::font()).horizontalAdvance(form_.windowTitle()));
   ExpectEveryTextWhole();
