@@ -39,9 +39,8 @@ std::u16string Shown(std::string_view path) {
 }
 
 bool HasChartExtension(const std::string& path) {
-  const std::string extension = fs::path(path).extension().string();
-  return extension.size() == 4 &&
-         QString::fromStdString(extension).compare(".kel", Qt::CaseInsensitive) == 0;
+  return QString::fromStdString(fs::path(path).extension().string())
+             .compare(".kel", Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -148,7 +147,8 @@ void TForm1::OpenPaths(const std::vector<std::string>& paths) {
     std::u16string refused;
     for (const std::string& path : paths) {
       std::error_code error;
-      if (fs::is_directory(path, error)) {
+      const bool isFolder = fs::is_directory(path, error);
+      if (isFolder) {
         // A folder that cannot be listed is a failure, not an empty folder.
         CheckFolderReadable(path);
         for (const std::string& name : FindFiles(*FServices.CreateDirectorySearch(), path, "*.kel"))
@@ -160,11 +160,12 @@ void TForm1::OpenPaths(const std::vector<std::string>& paths) {
         refused += (refused.empty() ? u"" : u", ") + Shown(SplitPath(path).name);
         continue;
       }
-      if (batch.folder.empty()) batch.folder = batch.showProgress ? path : FolderOf(path);
+      // The outputs of the first path taken are the ones to open.
+      if (batch.folder.empty()) batch.folder = isFolder ? path : FolderOf(path);
     }
     if (!refused.empty()) {
-      FServices.Messages->Show(u"Only chart files (*.kel) and folders can be converted; " +
-                               refused + u" not.");
+      FServices.Messages->Show(
+          u"These are neither chart files (*.kel) nor folders and were not converted: " + refused);
     }
     if (batch.folder.empty()) return;
     batch.showProgress = batch.showProgress || batch.files.size() > 1;

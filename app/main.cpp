@@ -35,21 +35,16 @@ struct Options {
   }
 };
 
-// Answers --help and --version before the window system is reached, so that
-// they work without a display; returns false when neither was asked for.
-bool AnswerWithoutDisplay(int argc, char** argv) {
+// Answers --help, --help-all and --version before the window system is
+// reached, so that they work without a display: prints and ends the program.
+void AnswerWithoutDisplay(int argc, char** argv) {
   const QCoreApplication core(argc, argv);
   Options options;
-  if (!options.parser.parse(QCoreApplication::arguments())) return false;
-  if (options.parser.isSet(options.version)) {
-    std::printf("%s %s\n", kName, KEL_VERSION);
-    return true;
+  QCommandLineParser& parser = options.parser;
+  if (parser.parse(QCoreApplication::arguments()) &&
+      (parser.isSet(options.help) || parser.isSet("help-all") || parser.isSet(options.version))) {
+    parser.process(core);
   }
-  if (options.parser.isSet(options.help)) {
-    std::fputs(options.parser.helpText().toLocal8Bit().constData(), stdout);
-    return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -58,7 +53,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(kName);
   QCoreApplication::setOrganizationName(kName);
   QCoreApplication::setApplicationVersion(KEL_VERSION);
-  if (AnswerWithoutDisplay(argc, argv)) return 0;
+  AnswerWithoutDisplay(argc, argv);
 
   QApplication application(argc, argv);
   Options options;

@@ -346,13 +346,13 @@ TEST_F(TForm1FolderTest, DroppedFolderIsConvertedWithTheWindowsSettings) {
 TEST_F(TForm1FolderTest, DroppedChartFileIsConvertedAndOtherFilesAreRefusedByName) {
   Drop({folder_ / "notes.txt", folder_ / order_[3], folder_ / "sales.xml"});
   EXPECT_EQ(services_.log,
-            (EventLog{"message Only chart files (*.kel) and folders can be converted; notes.txt, "
-                      "sales.xml not.",
+            (EventLog{"message These are neither chart files (*.kel) nor folders and were not "
+                      "converted: notes.txt, sales.xml",
                       "convert " + Path(3) + " data=1", "outcome Conversion completed!"}));
 
   Drop({folder_ / "notes.txt"});
-  EXPECT_EQ(services_.log, (EventLog{"message Only chart files (*.kel) and folders can be "
-                                     "converted; notes.txt not."}));
+  EXPECT_EQ(services_.log, (EventLog{"message These are neither chart files (*.kel) nor folders "
+                                     "and were not converted: notes.txt"}));
 }
 
 TEST_F(TForm1FolderTest, DroppedFilesAndFoldersMakeOneBatch) {
