@@ -23,16 +23,21 @@ DISPLAY=:$(cat "$scratch/display")
 export DISPLAY QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$scratch/config
 
 mkdir "$scratch/charts"
-cp "$root/samples/sales.kel" "$scratch/charts/a.kel"
-cp "$root/samples/quarterly.kel" "$scratch/charts/b.kel"
-echo "This is no chart." > "$scratch/charts/c1500.kel"
+for name in sales quarterly titles; do cp "$root/samples/$name.kel" "$scratch/charts/"; done
+echo "Budget 2026: see the spreadsheet." > "$scratch/charts/budget.kel"
+
+# The id of the visible window titled `$1`, once it is up.
+await_window() {
+  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" ||
+    { echo "test-window: no window \"$1\" appeared" >&2; exit 1; }
+}
 
 "$build/app/kel-converter" > "$scratch/window.log" 2>&1 &
 pids+=($!)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kel to text format converter$')
+window=$(await_window "Kel to text format converter")
 xdotool windowfocus --sync "$window"
 xdotool key alt+o alt+c
-chooser=$(timeout 20 xdotool search --sync --onlyvisible --name '^Find Directory$')
+chooser=$(await_window "Find Directory")
 xdotool windowfocus --sync "$chooser"
 xdotool type --delay 10 "$scratch/charts"
 xdotool key Return
@@ -58,9 +63,9 @@ text=$(xclip -o -selection clipboard)
 xdotool key Escape
 
 converted=$(find "$scratch/charts" -name '*.txt' | wc -l)
-expected="c1500.kel: Wrong *.kel file format.
-$converted of 3 files were converted before it; the rest were not."
-[ "$converted" -eq 2 ] && expected=${expected/; the rest were not./.}
+expected="budget.kel: Wrong *.kel file format.
+$converted of 4 files were converted before it; the rest were not."
+[ "$converted" -eq 3 ] && expected=${expected/; the rest were not./.}
 if [ "$text" != "$expected" ]; then
   printf 'test-window: the outcome box reads\n%s\ninstead of\n%s\n' "$text" "$expected" >&2
   exit 1
