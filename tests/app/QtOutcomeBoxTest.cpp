@@ -1,13 +1,16 @@
-// The outcome box and the folder memory on Qt.
+// The outcome box, the folder memory and the opening of a folder on Qt.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include "app/QtFolderMemory.h"
+#include "app/QtFormServices.h"
 #include "app/QtOutcomeBox.h"
 
 // Readable QString values in failure messages.
@@ -131,5 +134,24 @@ TEST(QtFolderMemoryTest, FolderIsKeptInTheUsersSettings) {
   EXPECT_EQ(QtFolderMemory().Last(), "/data/q2");
 }
 
+// Takes the place of the desktop's file manager.
+class FileManager : public QObject {
+  Q_OBJECT
+ public:
+  std::vector<std::string> opened;  // the local files of the URLs opened
+ public slots:
+  void Open(const QUrl& url) { opened.push_back(url.toLocalFile().toStdString()); }
+};
+
+TEST(QtFormServicesTest, FolderIsOpenedThroughTheDesktopServices) {
+  FileManager manager;
+  QDesktopServices::setUrlHandler("file", &manager, "Open");
+  QtFormServices({}).OpenFolder("/data/Grüße/q1");
+  QDesktopServices::unsetUrlHandler("file");
+  EXPECT_EQ(manager.opened, std::vector<std::string>{"/data/Grüße/q1"});
+}
+
 }  // namespace
 }  // namespace kel
+
+#include "QtOutcomeBoxTest.moc"
