@@ -4,8 +4,12 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libicu-dev libcli11-dev qt6-base-dev clang libclang-rt-14-dev xvfb xauth libxml2-utils
-          fonts-dejavu-core dpkg-dev desktop-file-utils man-db groff-base lintian devscripts
-          appstream python3 libreoffice-calc-nogui)
+          fonts-dejavu-core dpkg-dev desktop-file-utils man-db groff-base python3
+          libreoffice-calc-nogui
+          # the window driven under Xvfb
+          xdotool xclip
+          # the packages' checks
+          lintian devscripts appstream)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
