@@ -69,7 +69,8 @@ bool RunBatch(const std::vector<BatchItem>& items,
               unsigned workers,
               const FileJob& job,
               std::ostream& errors,
-              ProgressLine& progress) {
+              ProgressLine& progress,
+              const FileEndHandler& onFileEnd) {
   ReportSlots slots(items.size());
   std::atomic<size_t> next{0};
   std::vector<std::jthread> threads;
@@ -89,6 +90,7 @@ bool RunBatch(const std::vector<BatchItem>& items,
       progress.Erase();
       PrintFileReport(errors, items[printed].path, *report);
     }
+    if (onFileEnd) onFileEnd(items[printed], *report);
     failed += report->Failed() ? 1 : 0;
     ++printed;
   }

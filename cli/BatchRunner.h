@@ -27,6 +27,10 @@ struct BatchItem {
 // exception, whose message becomes the report's failure.
 using FileJob = std::function<FileReport(const std::string& path)>;
 
+// Called on the printing thread for each item in the items' order, as soon
+// as it and every item before it are done, after its lines are printed.
+using FileEndHandler = std::function<void(const BatchItem& item, const FileReport& report)>;
+
 // Runs `job` for every item on `workers` threads (at most one per item), and
 // prints each item's report to `errors` in the items' order as soon as it and
 // every item before it are done, updating `progress` meanwhile. True when no
@@ -35,6 +39,7 @@ bool RunBatch(const std::vector<BatchItem>& items,
               unsigned workers,
               const FileJob& job,
               std::ostream& errors,
-              ProgressLine& progress);
+              ProgressLine& progress,
+              const FileEndHandler& onFileEnd = {});
 
 }  // namespace kel

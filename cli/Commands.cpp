@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "cli/BatchInputs.h"
+#include "cli/BatchReport.h"
 #include "cli/BatchRunner.h"
+#include "cli/BatchSummary.h"
 #include "cli/FileReport.h"
 #include "cli/PathList.h"
 #include "cli/ProgressLine.h"
+#include "cli/Terminal.h"
+#include "cli/UsageText.h"
 #include "persist/Exceptions.h"
 #include "persist/Stream.h"
 #include "platform/MessageText.h"
@@ -26,6 +30,11 @@ namespace {
 using StreamConversion = std::function<void(TStream& input, TStream& output)>;
 
 constexpr const char* kStandardOutput = "-";
+
+// OUT of to-text and to-binary: standard output unless given.
+std::string StreamOutput(const CommandLine& line) {
+  return line.paths.size() > 1 ? line.paths[1] : kStandardOutput;
+}
 
 // Runs one stream conversion; a failure becomes one "PATH: MESSAGE" line.
 bool Attempt(const std::string& path, std::ostream& errors, const std::function<void()>& step) {
@@ -74,29 +83,66 @@ std::vector<BatchItem> BatchItems(const CommandLine& line) {
 }
 
 // Converts one chart file; a strict conversion that dropped something fails
-// with the warnings as its report.
+// with the warnings as its report. A failure after some outputs were written
+// still tells which.
 FileReport ConvertOne(const std::string& path, const ConversionOptions& options) {
+  std::vector<std::string> written;
   try {
-    return {ConvertChartFile(path, options), {}};
+    ConversionWarnings warnings = ConvertChartFile(path, options, &written);
+    return {std::move(warnings), {}, false, std::move(written)};
   } catch (const EConversionWarnings& dropped) {
     return {dropped.Warnings(), {}, true};
+  } catch (const std::exception& failure) {
+    return {{}, FailureText(failure), false, std::move(written)};
   }
 }
 
 // Converts, or only loads (check), every file of the batch; true when none
 // failed, and for a check when nothing was dropped either.
 bool RunFiles(const CommandLine& line, std::ostream& errors) {
+  std::optional<BatchReportFile> report;
+  if (!line.reportFile.empty()) {
+    try {
+      report.emplace(line.reportFile);
+    } catch (const std::exception& failure) {
+      errors << "kelconv: " << EscapeControlCharacters(failure.what()) << '\n';
+      return false;
+    }
+  }
   std::vector<BatchItem> items = BatchItems(line);
   const bool check = line.command == Command::Check;
   // A check writes nothing, so it claims no outputs.
   if (!check) ClaimBatchOutputs(items, line.conversion);
-  ProgressLine progress(errors, items.size(),
-                        items.size() > 1 && !line.quiet && StandardErrorIsTerminal());
+  const bool terminal = StandardErrorIsTerminal();
+  ProgressLine progress(
+      errors, items.size(),
+      items.size() > 1 && line.chatter != Chatter::Quiet && terminal && TerminalTakesEscapes());
   const ConversionOptions& options = line.conversion;
   const FileJob job = [check, &options](const std::string& path) {
     return check ? FileReport{CheckChartFile(path), {}, true} : ConvertOne(path, options);
   };
-  return RunBatch(items, line.jobs != 0 ? line.jobs : ProcessorsAvailable(), job, errors, progress);
+  BatchTally tally;
+  const FileEndHandler onFileEnd = [&](const BatchItem& item, const FileReport& fileReport) {
+    tally.Count(fileReport);
+    if (report) report->Write(item.path, fileReport, check);
+  };
+  bool allConverted = RunBatch(items, line.jobs != 0 ? line.jobs : ProcessorsAvailable(), job,
+                               errors, progress, onFileEnd);
+  if (report && report->Failure()) {
+    errors << "kelconv: " << EscapeControlCharacters(*report->Failure()) << '\n';
+    allConverted = false;
+  }
+  if (line.chatter == Chatter::Verbose || (line.chatter == Chatter::Normal && terminal))
+    errors << SummaryText(tally, check) << '\n';
+  return allConverted;
+}
+
+// Standard output, when it is the output of a binary form, must not be a
+// terminal: the bytes would only garble it.
+void RefuseBinaryOnTerminal(const CommandLine& line) {
+  if (line.command == Command::ToBinary && StreamOutput(line) == kStandardOutput &&
+      StandardOutputIsTerminal())
+    throw UsageError("to-binary does not write to a terminal; give OUT or redirect the output");
 }
 
 }  // namespace
@@ -114,8 +160,10 @@ int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& errors)
     case Command::ToBinary: {
       const StreamConversion convert =
           line.command == Command::ToText ? ChartBinaryToText : ChartTextToBinary;
+      RefuseBinaryOnTerminal(line);
       const std::string& in = line.paths[0];
-      allConverted = Attempt(in, errors, [&] { ConvertStream(in, line.paths[1], out, convert); });
+      allConverted =
+          Attempt(in, errors, [&] { ConvertStream(in, StreamOutput(line), out, convert); });
       break;
     }
     case Command::Convert:

@@ -89,7 +89,9 @@ std::vector<ChartOutput> ChartOutputs(TCustomChart& chart,
 EConversionWarnings::EConversionWarnings(ConversionWarnings warnings)
     : Exception("warning: " + warnings.front()), FWarnings(std::move(warnings)) {}
 
-ConversionWarnings ConvertChartFile(const std::string& path, const ConversionOptions& options) {
+ConversionWarnings ConvertChartFile(const std::string& path,
+                                    const ConversionOptions& options,
+                                    std::vector<std::string>* written) {
   const std::string inputName = WithDefaultChartExtension(path);
   for (const std::string& output : PossibleChartOutputNames(path, options)) {
     // The output first: it is usually missing, which one call tells.
@@ -115,6 +117,8 @@ ConversionWarnings ConvertChartFile(const std::string& path, const ConversionOpt
     outputs.push_back(std::move(output));
   }
   WriteFilesAtomically(outputs);
+  if (written)
+    for (const StreamReplacement& output : outputs) written->push_back(output.fileName);
   if (refused) std::rethrow_exception(refused);
   return warnings;
 }

@@ -77,8 +77,12 @@ std::vector<ChartOutput> ChartOutputs(TCustomChart& chart,
 // conversion raises EConversionWarnings instead of writing when anything
 // was dropped. An input that is one of its own possible outputs (the same
 // file, also through a link) is refused before anything is read:
-// EFCreateError "Cannot write file "OUT": it is the input file".
-ConversionWarnings ConvertChartFile(const std::string& path, const ConversionOptions& options);
+// EFCreateError "Cannot write file "OUT": it is the input file". The names
+// of the files written go to `written` when given, also when a refused
+// document is raised after them.
+ConversionWarnings ConvertChartFile(const std::string& path,
+                                    const ConversionOptions& options,
+                                    std::vector<std::string>* written = nullptr);
 
 // Loads the chart file at `path` as ConvertChartFile does and writes
 // nothing; returns what the reader dropped.

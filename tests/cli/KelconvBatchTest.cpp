@@ -189,9 +189,10 @@ TEST_F(KelconvBatchTest, AnOutputIsWrittenFromOneInputOnly) {
   EXPECT_EQ(test::ReadFile(folder / "b.txt"), Sample("titles.kel"));
 }
 
-// Runs kelconv with standard error on a terminal; returns what the terminal
-// received.
-std::string KelconvOnTerminal(const std::vector<std::string>& arguments) {
+// Runs kelconv with standard error on a terminal whose TERM is `term`;
+// returns what the terminal received.
+std::string KelconvOnTerminal(const std::vector<std::string>& arguments,
+                              const char* term = "xterm") {
   int terminal = -1;
   const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
   if (child == 0) {
@@ -199,6 +200,7 @@ std::string KelconvOnTerminal(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments)
       argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    ::setenv("TERM", term, 1);
     ::execv(KEL_CLI_PATH, argv.data());
     ::_exit(127);
   }
@@ -212,12 +214,42 @@ std::string KelconvOnTerminal(const std::vector<std::string>& arguments) {
 
 TEST_F(KelconvBatchTest, ProgressLineOnlyOnATerminalAndErasedAtTheEnd) {
   for (const std::string& sample : kSamples) test::WriteFile(folder / sample, Sample(sample));
+  const std::string summary = "6 converted, 0 failed, 0 with warnings\r\n";
   const std::string shown = KelconvOnTerminal({"-j", "1", folder.Path()});
   EXPECT_NE(shown.find("0 of 6 files, 0 failed, "), std::string::npos) << shown;
-  EXPECT_EQ(shown.substr(shown.size() - 4), "\r\x1b[K");
+  EXPECT_TRUE(shown.ends_with("\r\x1b[K" + summary)) << shown;
 
   EXPECT_EQ(KelconvOnTerminal({"--quiet", folder.Path()}), "");
-  EXPECT_EQ(KelconvOnTerminal({folder / "sales.kel"}), "");
+  EXPECT_EQ(KelconvOnTerminal({"-q", folder.Path()}), "");
+  EXPECT_EQ(KelconvOnTerminal({folder / "sales.kel"}),
+            "1 converted, 0 failed, 0 with warnings\r\n");
+}
+
+TEST_F(KelconvBatchTest, NoEscapeSequencesForADumbTerminal) {
+  for (const std::string& sample : kSamples) test::WriteFile(folder / sample, Sample(sample));
+  for (const char* term : {"dumb", ""}) {
+    SCOPED_TRACE(term);
+    EXPECT_EQ(KelconvOnTerminal({"-j", "1", folder.Path()}, term),
+              "6 converted, 0 failed, 0 with warnings\r\n");
+  }
+}
+
+TEST_F(KelconvBatchTest, SummaryCountsFailuresAndWarningsAndIsVerboseOffATerminal) {
+  test::WriteFile(folder / "a.kel", Sample("sales.kel"));
+  test::WriteFile(folder / "b.kel", "");
+  // A property the chart does not have: one warning, still converted.
+  test::WriteFile(folder / "c.kel", "object TChart\r\n  NoSuchProperty = 1\r\nend\r\n");
+  const BatchRun quiet = Kelconv("'" + folder.Path() + "'");
+  EXPECT_EQ(quiet.err.find("converted,"), std::string::npos) << quiet.err;
+
+  const BatchRun verbose = Kelconv("--verbose '" + folder.Path() + "'");
+  EXPECT_EQ(verbose.status, 1);
+  EXPECT_TRUE(verbose.err.ends_with("\n2 converted, 1 failed, 1 with warnings\n")) << verbose.err;
+
+  const BatchRun checked = Kelconv("check --verbose '" + folder.Path() + "'");
+  EXPECT_TRUE(checked.err.ends_with("\n1 checked, 2 failed, 1 with warnings\n")) << checked.err;
+
+  EXPECT_EQ(Kelconv("-q --verbose '" + folder.Path() + "'").status, 2);
 }
 
 }  // namespace

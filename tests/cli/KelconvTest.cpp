@@ -32,7 +32,7 @@ using test::kConvertedText;
 TEST_F(KelconvTest, HelpAndVersion) {
   const Outcome help = Kelconv({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("kelconv to-text IN OUT"), std::string::npos);
+  EXPECT_NE(help.out.find("kelconv to-text IN [OUT]"), std::string::npos);
   EXPECT_EQ(help.err, "");
 
   const Outcome version = Kelconv({"--version"});
@@ -54,7 +54,6 @@ TEST_F(KelconvTest, UsageErrorsExitWithTwo) {
       {},
       {"--bogus"},
       {"to-text"},
-      {"to-text", "a.kel"},
       {"to-binary", "a.kel", "b", "c"},
       {"--help", "x"},
       {"--no-data"},

@@ -1,0 +1,105 @@
+#include "cli/BashCompletion.h"
+
+#include "cli/OptionTable.h"
+#include "store/export/ChartExports.h"
+
+namespace kel {
+namespace {
+
+// The words of a list, space-separated.
+template <typename Range, typename Word>
+std::string Words(const Range& range, Word word) {
+  std::string words;
+  for (const auto& entry : range) {
+    const std::string_view text = word(entry);
+    if (text.empty()) continue;
+    words += (words.empty() ? "" : " ") + std::string(text);
+  }
+  return words;
+}
+
+// The option names a command takes, for the completion of a word
+// starting with '-'.
+std::string OptionWords(unsigned mask) {
+  std::string words;
+  for (const OptionSpec& option : OptionSpecs()) {
+    if (option.commands != 0 && !(option.commands & mask)) continue;
+    for (const std::string_view name : {option.shortName, option.longName})
+      if (!name.empty()) words += (words.empty() ? "" : " ") + std::string(name);
+  }
+  return words;
+}
+
+// The candidates of a value or argument of `kind`, completing $cur.
+std::string ValueCompletion(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::Folder:
+      return "COMPREPLY=($(compgen -d -- \"$cur\"))";
+    case ValueKind::File:
+      return "COMPREPLY=($(compgen -f -- \"$cur\"))";
+    case ValueKind::Chart:
+      return "COMPREPLY=($(compgen -d -- \"$cur\") $(compgen -f -X '!*.[kK][eE][lL]' -- "
+             "\"$cur\"))";
+    case ValueKind::FormatList:
+      // Each name after the last comma of the word.
+      return "local done=; [[ $cur == *,* ]] && done=${cur%,*},\n"
+             "            COMPREPLY=($(compgen -W \"" +
+             Words(ExportFormats(), [](const TExportFormatInfo& f) { return f.Name; }) +
+             "\" -P \"$done\" -- \"${cur##*,}\"))";
+    case ValueKind::Number:
+    case ValueKind::None:
+      break;
+  }
+  return "COMPREPLY=()";
+}
+
+}  // namespace
+
+std::string BashCompletionScript() {
+  std::string script =
+      "# bash completion for kelconv, made from its option table\n"
+      "_kelconv()\n"
+      "{\n"
+      "    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
+      "    local command=\n"
+      "    ((COMP_CWORD > 1)) && command=${COMP_WORDS[1]}\n"
+      "    case $prev in\n";
+  for (const OptionSpec& option : OptionSpecs()) {
+    if (option.valueName.empty()) continue;
+    std::string names(option.shortName);
+    if (!names.empty() && !option.longName.empty()) names += "|";
+    names += option.longName;
+    script += "        " + names + ")\n            " + ValueCompletion(option.value) +
+              "\n            return ;;\n";
+  }
+  script += "    esac\n    case $command in\n";
+  std::string commandWords;
+  for (const CommandSpec& command : CommandSpecs()) {
+    if (command.name.empty()) continue;
+    commandWords += (commandWords.empty() ? "" : " ") + std::string(command.name);
+    script += "        " + std::string(command.name) +
+              ")\n            if [[ $cur == -* ]]; then\n" +
+              "                COMPREPLY=($(compgen -W \"" + OptionWords(command.mask) +
+              "\" -- \"$cur\"))\n            else\n                " +
+              ValueCompletion(command.argument) + "\n            fi\n            return ;;\n";
+  }
+  const CommandSpec& convert = SpecOf(Command::Convert);
+  script +=
+      "    esac\n"
+      "    if [[ $cur == -* ]]; then\n"
+      "        COMPREPLY=($(compgen -W \"" +
+      OptionWords(convert.mask) +
+      "\" -- \"$cur\"))\n"
+      "        return\n"
+      "    fi\n    " +
+      ValueCompletion(convert.argument) +
+      "\n"
+      "    ((COMP_CWORD == 1)) && COMPREPLY+=($(compgen -W \"" +
+      commandWords +
+      "\" -- \"$cur\"))\n"
+      "}\n"
+      "complete -o filenames -F _kelconv kelconv\n";
+  return script;
+}
+
+}  // namespace kel
