@@ -2,7 +2,6 @@
 // outputs, messages and status as on one, path lists, the progress line on a
 // terminal, and outputs that would replace an input or another's output.
 #include <gtest/gtest.h>
-#include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "tests/cli/ShellRun.h"
+#include "tests/cli/TerminalRun.h"
 #include "tests/platform/TempFolder.h"
 
 namespace kel {
@@ -189,27 +189,9 @@ TEST_F(KelconvBatchTest, AnOutputIsWrittenFromOneInputOnly) {
   EXPECT_EQ(test::ReadFile(folder / "b.txt"), Sample("titles.kel"));
 }
 
-// Runs kelconv with standard error on a terminal whose TERM is `term`;
-// returns what the terminal received.
 std::string KelconvOnTerminal(const std::vector<std::string>& arguments,
                               const char* term = "xterm") {
-  int terminal = -1;
-  const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
-  if (child == 0) {
-    std::vector<char*> argv{const_cast<char*>(KEL_CLI_PATH)};
-    for (const std::string& argument : arguments)
-      argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    ::setenv("TERM", term, 1);
-    ::execv(KEL_CLI_PATH, argv.data());
-    ::_exit(127);
-  }
-  std::string received;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;) received.append(buffer, n);
-  ::close(terminal);
-  ::waitpid(child, nullptr, 0);
-  return received;
+  return test::KelconvOnTerminal(arguments, term).received;
 }
 
 TEST_F(KelconvBatchTest, ProgressLineOnlyOnATerminalAndErasedAtTheEnd) {
