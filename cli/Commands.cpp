@@ -69,15 +69,15 @@ std::vector<BatchItem> BatchItems(const CommandLine& line) {
     }
   }
   std::vector<BatchItem> items = CollectBatchItems(paths);
-  if (listFailure) items.insert(items.begin(), BatchItem{line.filesFrom, listFailure});
+  if (listFailure) items.insert(items.begin(), BatchItem{line.filesFrom, listFailure, {}});
   return items;
 }
 
 // Converts one chart file; a strict conversion that dropped something fails
 // with the warnings as its report.
-FileReport ConvertOne(const std::string& path, const ConversionOptions& options) {
+FileReport ConvertOne(const BatchItem& item, const ConversionOptions& options) {
   try {
-    return {ConvertChartFile(path, options), {}};
+    return {ConvertChartFile(item.path, item.outputStem, options), {}};
   } catch (const EConversionWarnings& dropped) {
     return {dropped.Warnings(), {}, true};
   }
@@ -88,13 +88,13 @@ FileReport ConvertOne(const std::string& path, const ConversionOptions& options)
 bool RunFiles(const CommandLine& line, std::ostream& errors) {
   std::vector<BatchItem> items = BatchItems(line);
   const bool check = line.command == Command::Check;
-  // A check writes nothing, so it claims no outputs.
-  if (!check) ClaimBatchOutputs(items, line.conversion);
+  // A check writes nothing, so its outputs cannot clash.
+  if (!check) RefuseClashingBatchOutputs(items, line.conversion);
   ProgressLine progress(errors, items.size(),
                         items.size() > 1 && !line.quiet && StandardErrorIsTerminal());
   const ConversionOptions& options = line.conversion;
-  const FileJob job = [check, &options](const std::string& path) {
-    return check ? FileReport{CheckChartFile(path), {}, true} : ConvertOne(path, options);
+  const FileJob job = [check, &options](const BatchItem& item) {
+    return check ? FileReport{CheckChartFile(item.path), {}, true} : ConvertOne(item, options);
   };
   return RunBatch(items, line.jobs != 0 ? line.jobs : ProcessorsAvailable(), job, errors, progress);
 }
