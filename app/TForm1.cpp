@@ -3,6 +3,7 @@
 #include "app/ApplicationFailure.h"
 #include "platform/Path.h"
 #include "platform/qt/QtText.h"
+#include "store/BatchOutputPlan.h"
 #include "store/ChartConversion.h"
 
 namespace kel {
@@ -107,16 +108,21 @@ void TForm1::ConvertFolder(const std::string& folder) {
       FindFiles(*FServices.CreateDirectorySearch(), folder, "*.kel");
   if (names.empty()) return;
   const std::unique_ptr<BatchProgress> progress = FServices.CreateBatchProgress();
-  // A name that differs from an earlier one only in case (a.kel, a.KEL)
-  // would replace that file's outputs: it fails instead.
-  BatchOutputClaims claims;
+  // Names that differ only in case (a.kel, a.KEL) would write the same
+  // outputs, and an output may be another chart of the folder: such files
+  // fail when their turn comes, and write nothing.
+  std::vector<PlannedConversion> conversions;
+  for (const std::string& name : names) {
+    const std::string path = JoinPath(folder, name);
+    conversions.push_back({path, ChartOutputStem(path)});
+  }
+  const std::vector<std::optional<std::string>> refusals =
+      RefuseClashingOutputs(conversions, {.includeData = FIncludeData});
   const int count = static_cast<int>(names.size());
   for (int k = 1; k <= count; ++k) {
-    const std::string& name = names[k - 1];
-    progress->Show(k, count, ToU16String(QFile::decodeName(name.c_str())));
-    const std::string path = JoinPath(folder, name);
-    claims.Claim(path, {.includeData = FIncludeData});
-    ConvertFile(path);
+    progress->Show(k, count, ToU16String(QFile::decodeName(names[k - 1].c_str())));
+    if (refusals[k - 1]) throw EFCreateError(*refusals[k - 1]);
+    ConvertFile(conversions[k - 1].input);
     if (progress->Cancelled()) break;
   }
 }

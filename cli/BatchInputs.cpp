@@ -4,6 +4,7 @@
 
 #include "platform/DirectorySearch.h"
 #include "platform/Path.h"
+#include "store/BatchOutputPlan.h"
 #include "store/ChartFile.h"
 
 namespace kel {
@@ -12,32 +13,33 @@ std::vector<BatchItem> CollectBatchItems(const std::vector<std::string>& paths) 
   std::vector<BatchItem> items;
   for (const std::string& path : paths) {
     if (!IsFolder(path)) {
-      items.push_back({path, {}});
+      items.push_back({path, {}, ChartOutputStem(path)});
       continue;
     }
     try {
       CheckFolderReadable(path);
     } catch (const std::exception& failure) {
-      items.push_back({path, failure.what()});
+      items.push_back({path, failure.what(), {}});
       continue;
     }
     for (const std::string& name : FindFiles(path, "*." + std::string(ChartFileExtension))) {
-      items.push_back({JoinPath(path, name), {}});
+      const std::string file = JoinPath(path, name);
+      items.push_back({file, {}, ChartOutputStem(file)});
     }
   }
   return items;
 }
 
-void ClaimBatchOutputs(std::vector<BatchItem>& items, const ConversionOptions& options) {
-  BatchOutputClaims claims;
+void RefuseClashingBatchOutputs(std::vector<BatchItem>& items, const ConversionOptions& options) {
+  std::vector<PlannedConversion> conversions;
+  std::vector<BatchItem*> planned;
   for (BatchItem& item : items) {
     if (item.failure) continue;
-    try {
-      claims.Claim(item.path, options);
-    } catch (const std::exception& refusal) {
-      item.failure = refusal.what();
-    }
+    conversions.push_back({item.path, item.outputStem});
+    planned.push_back(&item);
   }
+  std::vector<std::optional<std::string>> refusals = RefuseClashingOutputs(conversions, options);
+  for (size_t i = 0; i < planned.size(); ++i) planned[i]->failure = std::move(refusals[i]);
 }
 
 }  // namespace kel

@@ -10,13 +10,13 @@
 namespace kel {
 
 // Each path that is a file, and every chart file of each path that is a
-// folder (in directory order), in the order given; a folder that cannot be
-// listed is one failed item.
+// folder (in directory order), in the order given, each with its outputs
+// beside it; a folder that cannot be listed is one failed item.
 std::vector<BatchItem> CollectBatchItems(const std::vector<std::string>& paths);
 
-// Claims the outputs of the items in their order, so that an item whose
-// output another one claims first fails before it runs (see
-// BatchOutputClaims).
-void ClaimBatchOutputs(std::vector<BatchItem>& items, const ConversionOptions& options);
+// Fails, before anything is written, every item whose outputs clash with
+// an input or with another item's outputs (RefuseClashingOutputs), with
+// the items' output names as they stand.
+void RefuseClashingBatchOutputs(std::vector<BatchItem>& items, const ConversionOptions& options);
 
 }  // namespace kel

@@ -21,7 +21,7 @@ constexpr auto kPrinterRound = std::chrono::milliseconds(100);
 FileReport RunItem(const BatchItem& item, const FileJob& job) {
   if (item.failure) return {{}, item.failure};
   try {
-    return job(item.path);
+    return job(item);
   } catch (const std::exception& failure) {
     return {{}, FailureText(failure)};
   }

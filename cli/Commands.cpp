@@ -78,17 +78,17 @@ std::vector<BatchItem> BatchItems(const CommandLine& line) {
     }
   }
   std::vector<BatchItem> items = CollectBatchItems(paths);
-  if (listFailure) items.insert(items.begin(), BatchItem{line.filesFrom, listFailure});
+  if (listFailure) items.insert(items.begin(), BatchItem{line.filesFrom, listFailure, {}});
   return items;
 }
 
 // Converts one chart file; a strict conversion that dropped something fails
 // with the warnings as its report. A failure after some outputs were written
 // still tells which.
-FileReport ConvertOne(const std::string& path, const ConversionOptions& options) {
+FileReport ConvertOne(const BatchItem& item, const ConversionOptions& options) {
   std::vector<std::string> written;
   try {
-    ConversionWarnings warnings = ConvertChartFile(path, options, &written);
+    ConversionWarnings warnings = ConvertChartFile(item.path, item.outputStem, options, &written);
     return {std::move(warnings), {}, false, std::move(written)};
   } catch (const EConversionWarnings& dropped) {
     return {dropped.Warnings(), {}, true};
@@ -111,15 +111,15 @@ bool RunFiles(const CommandLine& line, std::ostream& errors) {
   }
   std::vector<BatchItem> items = BatchItems(line);
   const bool check = line.command == Command::Check;
-  // A check writes nothing, so it claims no outputs.
-  if (!check) ClaimBatchOutputs(items, line.conversion);
+  // A check writes nothing, so its outputs cannot clash.
+  if (!check) RefuseClashingBatchOutputs(items, line.conversion);
   const bool terminal = StandardErrorIsTerminal();
   ProgressLine progress(
       errors, items.size(),
       items.size() > 1 && line.chatter != Chatter::Quiet && terminal && TerminalTakesEscapes());
   const ConversionOptions& options = line.conversion;
-  const FileJob job = [check, &options](const std::string& path) {
-    return check ? FileReport{CheckChartFile(path), {}, true} : ConvertOne(path, options);
+  const FileJob job = [check, &options](const BatchItem& item) {
+    return check ? FileReport{CheckChartFile(item.path), {}, true} : ConvertOne(item, options);
   };
   BatchTally tally;
   const FileEndHandler onFileEnd = [&](const BatchItem& item, const FileReport& fileReport) {

@@ -1,5 +1,6 @@
 // Whether two paths lead to one file, by its device and inode, so that a link
-// or another spelling of the path is recognised too.
+// or another spelling of the path is recognised too; and where a path leads
+// once its links are followed.
 #pragma once
 
 #include <string>
@@ -13,5 +14,28 @@ bool AreSameFile(const std::string& first, const std::string& second);
 // spellings of one folder meet; the name as given when it cannot be
 // resolved (a folder that does not exist).
 std::string ResolvedFolderName(const std::string& folder);
+
+// Whether anything has the name `path`: a file of any kind, a folder, or a
+// link (even one that leads nowhere).
+bool NameExists(const std::string& path);
+
+// Where a path leads: its folder resolved (ResolvedFolderName) and its name
+// followed through links to the last name, which need not exist.
+struct LinkEnd {
+  std::string path;
+  // The way passed a link of the system's table of open files (/dev/fd/N,
+  // /dev/stdout, /proc/self/fd/N), which stands for a file the process was
+  // handed open rather than for a name in a folder.
+  bool throughOpenFileLink = false;
+};
+
+// Follows the links of `path` (at most 40, as the system does); a chain
+// longer than that ends where it stands.
+LinkEnd FollowLinks(const std::string& path);
+
+// A text that two paths share exactly when they lead to one file: for a file
+// that exists its device and inode, otherwise the end of its links
+// (FollowLinks), where it would be made.
+std::string FileKey(const std::string& path);
 
 }  // namespace kel

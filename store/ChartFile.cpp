@@ -2,6 +2,7 @@
 
 #include "persist/BinaryToText.h"
 #include "persist/TextToBinary.h"
+#include "platform/FileIdentity.h"
 #include "platform/Path.h"
 #include "store/ChartException.h"
 
@@ -78,6 +79,10 @@ std::string WithDefaultChartExtension(const std::string& fileName) {
       SplitPath(fileName, kAnyPlatformSeparators).name.find('.') != std::string_view::npos;
   if (hasExtension) return fileName;
   return fileName + "." + std::string(ChartFileExtension);
+}
+
+std::string ChartInputName(const std::string& path) {
+  return NameExists(path) ? path : WithDefaultChartExtension(path);
 }
 
 }  // namespace kel

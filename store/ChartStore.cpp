@@ -71,7 +71,7 @@ void ReadChartFromStream(TCustomChart* chart,
 void ReadChartFromFile(TCustomChart* chart,
                        const std::string& fileName,
                        const TProcKelCheckError& checkError) {
-  TFileStream file(WithDefaultChartExtension(fileName), fmOpenRead | fmShareDenyWrite);
+  TFileStream file(ChartInputName(fileName), fmOpenRead | fmShareDenyWrite);
   ReadChartFromStream(chart, file, false, checkError);
 }
 

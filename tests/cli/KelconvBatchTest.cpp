@@ -162,9 +162,7 @@ TEST_F(KelconvBatchTest, AnInputIsNeverReplacedByAnOutput) {
   EXPECT_TRUE(std::filesystem::exists(folder / "chart.txt"));
 }
 
-TEST_F(KelconvBatchTest, AnOutputIsWrittenFromOneInputOnly) {
-  test::WriteFile(folder / "alone.kel", Sample("sales.kel"));
-  ASSERT_EQ(Kelconv("'" + folder / "alone.kel" + "'").status, 0);
+TEST_F(KelconvBatchTest, InputsThatWouldWriteOneOutputFailAndWriteNothing) {
   test::WriteFile(folder / "a.kel", Sample("sales.kel"));
   test::WriteFile(folder / "a.KEL", Sample("axes.kel"));
   for (const char* jobs : {"-j 1", "-j 2"}) {
@@ -172,21 +170,53 @@ TEST_F(KelconvBatchTest, AnOutputIsWrittenFromOneInputOnly) {
     const BatchRun run =
         Kelconv(std::string(jobs) + " '" + folder / "a.kel" + "' '" + folder / "a.KEL" + "'");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, folder / "a.KEL" + ": Cannot write file \"" + folder / "a.txt" +
-                           "\": it is written from \"" + folder / "a.kel" + "\"\n");
-    EXPECT_EQ(test::ReadFile(folder / "a.txt"), test::ReadFile(folder / "alone.txt"));
+    EXPECT_EQ(run.err, folder / "a.kel" + ": Cannot write file \"" + folder / "a.txt" +
+                           "\": it is also written from \"" + folder / "a.KEL" + "\"\n" +
+                           folder / "a.KEL" + ": Cannot write file \"" + folder / "a.txt" +
+                           "\": it is also written from \"" + folder / "a.kel" + "\"\n");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a.KEL", "a.kel"}));
   }
+}
 
-  // An earlier input is not replaced by a later one's output either.
+TEST_F(KelconvBatchTest, AnInputOfTheBatchIsNoOutputWhereverItStands) {
+  // b.txt is a chart in text form, named after b.kel's text.
   test::WriteFile(folder / "b.txt", Sample("titles.kel"));
   test::WriteFile(folder / "b.kel", Sample("axes.kel"));
-  const BatchRun run = Kelconv("'" + folder / "b.txt" + "' '" + folder / "b.kel" + "'");
+  const std::string bKel = folder / "b.kel";
+  const std::string bTxt = folder / "b.txt";
+  const std::string inputIsOwnOutput =
+      bTxt + ": Cannot write file \"" + bTxt + "\": it is the input file\n";
+  const std::string outputIsInput =
+      bKel + ": Cannot write file \"" + bTxt + "\": it is the input \"" + bTxt + "\"\n";
+  const struct {
+    std::string arguments;
+    std::string err;
+  } cases[] = {
+      {"-j 1 '" + bKel + "' '" + bTxt + "'", outputIsInput + inputIsOwnOutput},
+      {"-j 1 '" + bTxt + "' '" + bKel + "'", inputIsOwnOutput + outputIsInput},
+  };
+  const std::map<std::string, std::string> before = Contents(folder.Path());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const BatchRun run = Kelconv(c.arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(Contents(folder.Path()), before);
+  }
+
+  // A chart of the folder that is a link to another's output.
+  const std::string charts = folder / "charts";
+  ASSERT_EQ(::mkdir(charts.c_str(), 0755), 0);
+  test::WriteFile(charts + "/a.kel", Sample("sales.kel"));
+  test::WriteFile(charts + "/a.txt", Sample("titles.kel"));
+  ASSERT_EQ(::symlink("a.txt", (charts + "/l.kel").c_str()), 0);
+  const BatchRun run = Kelconv("-j 1 '" + charts + "'");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, folder / "b.txt" + ": Cannot write file \"" + folder / "b.txt" +
-                         "\": it is the input file\n" + folder / "b.kel" +
-                         ": Cannot write file \"" + folder / "b.txt" + "\": it is the input \"" +
-                         folder / "b.txt" + "\"\n");
-  EXPECT_EQ(test::ReadFile(folder / "b.txt"), Sample("titles.kel"));
+  EXPECT_EQ(run.err, charts + "/a.kel: Cannot write file \"" + charts +
+                         "/a.txt\": it is the input \"" + charts + "/l.kel\"\n");
+  EXPECT_EQ(test::ReadFile(charts + "/a.txt"), Sample("titles.kel"));
+  EXPECT_TRUE(std::filesystem::exists(charts + "/l.txt"));
+  EXPECT_FALSE(std::filesystem::exists(charts + "/a.xml"));
 }
 
 std::string KelconvOnTerminal(const std::vector<std::string>& arguments,

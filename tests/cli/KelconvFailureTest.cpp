@@ -90,6 +90,31 @@ TEST_F(KelconvFailureTest, InputsThatCannotSeekAreReadToTheirEnd) {
   }
 }
 
+TEST_F(KelconvFailureTest, NamesWithoutTheDefaultExtensionAreReadAsGiven) {
+  struct Case {
+    const char* script;
+    const char* output;  // what the named output holds afterwards
+    const char* text;
+  };
+  const Case cases[] = {
+      {"bash -c '\"$KELCONV\" check <(cat chart.kel)'", nullptr, nullptr},
+      {"mkfifo f && (cat chart.kel > f &) && \"$KELCONV\" f", "f.txt", kConvertedText},
+      {"cp chart.kel noext && \"$KELCONV\" noext", "noext.txt", kConvertedText},
+      {"cp chart.kel noext && \"$KELCONV\" check noext", nullptr, nullptr},
+      // A name typed without its extension still finds the chart file.
+      {"cp chart.kel typed.kel && \"$KELCONV\" typed", "typed.txt", kConvertedText},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    test::WriteFile(folder / "chart.kel", kChart);
+    const ShellOutcome run = Run(c.script);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    if (c.output) EXPECT_EQ(test::ReadFile(folder / c.output), c.text);
+    Run("rm -f f noext typed.kel *.txt");
+  }
+}
+
 TEST_F(KelconvFailureTest, TooDeepANestingFailsThatFileAndTheBatchGoesOn) {
   test::WriteFile(folder / "a_deep.kel", NestedChart(30000));
   test::WriteFile(folder / "b_good.kel", kChart);

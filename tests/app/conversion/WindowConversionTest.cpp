@@ -97,20 +97,20 @@ TEST_F(WindowConversionTest, FolderModeStopsAtTheFirstFileThatIsNoChart) {
   EXPECT_EQ(ReadFile(folder_ / "notes.txt"), ReadFile(fs::path(KEL_SAMPLES) / "quarterly.kel"));
 }
 
-TEST_F(WindowConversionTest, FolderModeFailsAChartWhoseOutputsAnEarlierOneWrote) {
+TEST_F(WindowConversionTest, FolderModeFailsChartsThatWouldWriteTheSameOutputs) {
   Sample("sales.kel", "a.kel");
   Sample("quarterly.kel", "a.KEL");
   const std::vector<std::string> order = FindFiles(folder_.string(), "*.kel");
   ASSERT_EQ(order.size(), 2u);
 
+  // The first of the two fails, naming the second, and ends the batch:
+  // neither chart's text is written.
   const EventLog log = Choose(true, folder_);
   EXPECT_EQ(log[log.size() - 2], "message Conversion completed!");
   EXPECT_EQ(log.back(), "error Cannot write file \"" + (folder_ / "a.txt").string() +
-                            "\": it is written from \"" + (folder_ / order[0]).string() + "\"");
-  // a.txt holds the earlier chart's text.
-  const fs::path earlier = Sample(order[0] == "a.kel" ? "sales.kel" : "quarterly.kel", "b.kel");
-  ConvertChartFile(earlier, {});
-  EXPECT_EQ(ReadFile(folder_ / "a.txt"), ReadFile(folder_ / "b.txt"));
+                            "\": it is also written from \"" + (folder_ / order[1]).string() +
+                            "\"");
+  EXPECT_FALSE(fs::exists(folder_ / "a.txt"));
 }
 
 }  // namespace
