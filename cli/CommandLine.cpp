@@ -153,6 +153,9 @@ void ReadBatchOptions(const GivenOptions& given, CommandLine& line) {
                  : given.Has("--verbose") ? Chatter::Verbose
                                           : Chatter::Normal;
   if (line.paths.empty() && line.filesFrom.empty()) throw UsageError("no input given");
+  if (line.filesFrom == "-" &&
+      std::find(line.paths.begin(), line.paths.end(), "-") != line.paths.end())
+    throw UsageError("standard input cannot be both the path list and an input");
 }
 
 void ReadConversionOptions(const GivenOptions& given, CommandLine& line) {

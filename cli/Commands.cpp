@@ -1,7 +1,9 @@
 #include "cli/Commands.h"
 
 #include <exception>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +19,9 @@
 #include "cli/UsageText.h"
 #include "persist/Exceptions.h"
 #include "persist/Stream.h"
+#include "platform/Exceptions.h"
 #include "platform/MessageText.h"
+#include "platform/Path.h"
 #include "platform/Processors.h"
 #include "store/AtomicFileStream.h"
 #include "store/ChartConversion.h"
@@ -66,7 +70,7 @@ void ConvertStream(const std::string& in,
 
 // The files of the batch: the PATHs, then the paths listed in the list file;
 // a list that cannot be read is a failed item of its own.
-std::vector<BatchItem> BatchItems(const CommandLine& line) {
+BatchInputs CollectInputs(const CommandLine& line) {
   std::vector<std::string> paths = line.paths;
   std::optional<std::string> listFailure;
   if (!line.filesFrom.empty()) {
@@ -77,24 +81,51 @@ std::vector<BatchItem> BatchItems(const CommandLine& line) {
       listFailure = failure.what();
     }
   }
-  std::vector<BatchItem> items = CollectBatchItems(paths);
-  if (listFailure) items.insert(items.begin(), BatchItem{line.filesFrom, listFailure, {}});
-  return items;
+  BatchInputs inputs =
+      CollectBatchItems(paths, {line.recursive, line.outputDir, line.command == Command::Convert});
+  if (listFailure) inputs.items.insert(inputs.items.begin(), {line.filesFrom, listFailure, {}});
+  return inputs;
+}
+
+// Makes the folder an output stem lies in, with every folder above it.
+void MakeOutputFolder(const std::string& outputStem) {
+  const std::string folder(SplitPath(outputStem).folder);
+  if (folder.empty()) return;
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) throw EFCreateError("Cannot create folder \"" + folder + "\". " + error.message());
 }
 
 // Converts one chart file; a strict conversion that dropped something fails
 // with the warnings as its report. A failure after some outputs were written
 // still tells which.
-FileReport ConvertOne(const BatchItem& item, const ConversionOptions& options) {
+FileReport ConvertOne(const BatchItem& item, const CommandLine& line) {
   std::vector<std::string> written;
   try {
-    ConversionWarnings warnings = ConvertChartFile(item.path, item.outputStem, options, &written);
+    if (!line.outputDir.empty()) MakeOutputFolder(item.outputStem);
+    ConversionWarnings warnings =
+        ConvertChartFile(item.path, item.outputStem, line.conversion, &written);
     return {std::move(warnings), {}, false, std::move(written)};
   } catch (const EConversionWarnings& dropped) {
     return {dropped.Warnings(), {}, true};
   } catch (const std::exception& failure) {
     return {{}, FailureText(failure), false, std::move(written)};
   }
+}
+
+// An input whose own output it would be (note.txt, chart.xml) is read
+// first: when it is no chart, that is the news; when it is, the refusal
+// tells where the outputs can go instead. Takes these refusals out of the
+// items, by input.
+std::map<std::string, std::string> TakeOverwritingInputs(std::vector<BatchItem>& items) {
+  std::map<std::string, std::string> refusals;
+  const std::string ownInput = std::string(": ") + kOutputIsTheInput;
+  for (BatchItem& item : items) {
+    if (!item.failure || !item.failure->ends_with(ownInput)) continue;
+    refusals.emplace(item.path, *item.failure + "; write the outputs elsewhere with -o DIR");
+    item.failure.reset();
+  }
+  return refusals;
 }
 
 // Converts, or only loads (check), every file of the batch; true when none
@@ -109,17 +140,29 @@ bool RunFiles(const CommandLine& line, std::ostream& errors) {
       return false;
     }
   }
-  std::vector<BatchItem> items = BatchItems(line);
+  BatchInputs inputs = CollectInputs(line);
+  std::vector<BatchItem>& items = inputs.items;
+  for (const EmptyFolder& empty : inputs.emptyFolders)
+    PrintFileReport(errors, empty.folder, {{empty.warning}, {}});
   const bool check = line.command == Command::Check;
   // A check writes nothing, so its outputs cannot clash.
-  if (!check) RefuseClashingBatchOutputs(items, line.conversion);
+  std::map<std::string, std::string> overwritingInputs;
+  if (!check) {
+    RefuseClashingBatchOutputs(items, line.conversion);
+    overwritingInputs = TakeOverwritingInputs(items);
+  }
   const bool terminal = StandardErrorIsTerminal();
   ProgressLine progress(
       errors, items.size(),
       items.size() > 1 && line.chatter != Chatter::Quiet && terminal && TerminalTakesEscapes());
-  const ConversionOptions& options = line.conversion;
-  const FileJob job = [check, &options](const BatchItem& item) {
-    return check ? FileReport{CheckChartFile(item.path), {}, true} : ConvertOne(item, options);
+  const FileJob job = [check, &line, &overwritingInputs](const BatchItem& item) {
+    if (check) return FileReport{CheckChartFile(item.path), {}, true};
+    if (const auto refused = overwritingInputs.find(item.path);
+        refused != overwritingInputs.end()) {
+      CheckChartFile(item.path);
+      return FileReport{{}, refused->second};
+    }
+    return ConvertOne(item, line);
   };
   BatchTally tally;
   const FileEndHandler onFileEnd = [&](const BatchItem& item, const FileReport& fileReport) {

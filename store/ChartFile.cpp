@@ -5,6 +5,7 @@
 #include "platform/FileIdentity.h"
 #include "platform/Path.h"
 #include "store/ChartException.h"
+#include "store/InputStream.h"
 
 namespace kel {
 namespace {
@@ -82,6 +83,7 @@ std::string WithDefaultChartExtension(const std::string& fileName) {
 }
 
 std::string ChartInputName(const std::string& path) {
+  if (path == kStandardInput) return path;
   return NameExists(path) ? path : WithDefaultChartExtension(path);
 }
 

@@ -146,14 +146,20 @@ TEST_F(KelconvBatchTest, AnInputIsNeverReplacedByAnOutput) {
       {folder / "text.txt", folder / "text.txt"},
       {folder / "linked.kel", folder / "linked.txt"},
   };
+  test::WriteFile(folder / "note.txt", "a note");
   const std::map<std::string, std::string> before = Contents(folder.Path());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
     const BatchRun run = Kelconv("'" + c.input + "'");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err,
-              c.input + ": Cannot write file \"" + c.output + "\": it is the input file\n");
+    EXPECT_EQ(run.err, c.input + ": Cannot write file \"" + c.output +
+                           "\": it is the input file; write the outputs elsewhere with -o DIR\n");
   }
+  // An input named like its output is read first: one that is no chart
+  // says so.
+  const BatchRun note = Kelconv("'" + folder / "note.txt" + "'");
+  EXPECT_EQ(note.status, 1);
+  EXPECT_EQ(note.err, folder / "note.txt" + ": Wrong *.kel file format\n");
   // Nothing converted for these inputs, nothing replaced.
   EXPECT_EQ(Contents(folder.Path()), before);
 
@@ -185,7 +191,8 @@ TEST_F(KelconvBatchTest, AnInputOfTheBatchIsNoOutputWhereverItStands) {
   const std::string bKel = folder / "b.kel";
   const std::string bTxt = folder / "b.txt";
   const std::string inputIsOwnOutput =
-      bTxt + ": Cannot write file \"" + bTxt + "\": it is the input file\n";
+      bTxt + ": Cannot write file \"" + bTxt +
+      "\": it is the input file; write the outputs elsewhere with -o DIR\n";
   const std::string outputIsInput =
       bKel + ": Cannot write file \"" + bTxt + "\": it is the input \"" + bTxt + "\"\n";
   const struct {

@@ -151,8 +151,7 @@ TEST_F(KelconvTest, EveryPathIsTriedAndTheStatusTellsOfFailures) {
   test::WriteFile(folder / "good.kel", BinaryChart());
   const Outcome run = Kelconv({folder / "missing.kel", folder / "good"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, folder / "missing.kel" + ": Cannot open file \"" + folder / "missing.kel" +
-                         "\". No such file or directory\n");
+  EXPECT_EQ(run.err, folder / "missing.kel" + ": No such file or directory\n");
   EXPECT_EQ(test::ReadFile(folder / "good.txt"), kConvertedText);
 
   const Outcome again = Kelconv({folder / "good.kel"});
