@@ -21,7 +21,6 @@
 #include "persist/Stream.h"
 #include "platform/Exceptions.h"
 #include "platform/MessageText.h"
-#include "platform/Path.h"
 #include "platform/Processors.h"
 #include "store/AtomicFileStream.h"
 #include "store/ChartConversion.h"
@@ -89,10 +88,12 @@ BatchInputs CollectInputs(const CommandLine& line) {
 
 // Makes the folder an output stem lies in, with every folder above it.
 void MakeOutputFolder(const std::string& outputStem) {
-  const std::string folder(SplitPath(outputStem).folder);
+  const std::string folder = std::filesystem::path(outputStem).parent_path().string();
   if (folder.empty()) return;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
+  // What stands in the way is a file.
+  if (error == std::errc::file_exists) error = std::make_error_code(std::errc::not_a_directory);
   if (error) throw EFCreateError("Cannot create folder \"" + folder + "\". " + error.message());
 }
 
