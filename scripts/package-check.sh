@@ -16,7 +16,7 @@ rm -f "$package"
 
 contents=$(dpkg-deb --contents "$package")
 for file in usr/bin/kelconv usr/bin/kel-converter usr/share/man/man1/kelconv.1 \
-            usr/share/man/man1/kel-converter.1 \
+            usr/share/man/man1/kel-converter.1 usr/share/bash-completion/completions/kelconv \
             usr/share/applications/kel-converter.desktop \
             usr/share/mime/packages/kel-converter.xml \
             usr/share/icons/hicolor/scalable/apps/kel-converter.svg \
