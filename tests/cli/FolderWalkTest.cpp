@@ -2,8 +2,10 @@
 // subfolders.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,15 +53,33 @@ TEST_F(FolderWalkTest, RecursiveWalksSubfoldersInSortedOrderWithoutLinksOrHidden
   EXPECT_EQ(found[2].path, folder / "a/z/deep.kel");
 }
 
+// Runs `walk` in a child process without root's right to read every
+// folder; true when it returned true.
+bool WalkedWithoutPrivileges(const std::string& root, const std::function<bool()>& walk) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0) {
+      constexpr uid_t kNobody = 65534;
+      if (::chmod(root.c_str(), 0755) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+        ::_exit(2);
+    }
+    ::_exit(walk() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST_F(FolderWalkTest, AnUnreadableSubfolderIsOneFailureAndTheWalkGoesOn) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
   ASSERT_EQ(::chmod((folder / "a").c_str(), 0), 0);
-  const std::vector<FoundChart> found = FindChartFiles(folder.Path(), true);
-  ASSERT_EQ(found.size(), 4u);
-  EXPECT_EQ(found[1].relative, "a");
-  EXPECT_EQ(found[1].failure, "Cannot open folder \"" + folder / "a" + "\". Permission denied");
-  EXPECT_EQ(found[3].relative, "b/2.kel");
-  ::chmod((folder / "a").c_str(), 0755);
+  const std::string a = folder / "a";
+  EXPECT_TRUE(WalkedWithoutPrivileges(folder.Path(), [&] {
+    const std::vector<FoundChart> found = FindChartFiles(folder.Path(), true);
+    return found.size() == 4 && found[1].relative == "a" &&
+           found[1].failure == "Cannot open folder \"" + a + "\". Permission denied" &&
+           found[3].relative == "b/2.kel";
+  }));
+  ::chmod(a.c_str(), 0755);
 }
 
 }  // namespace

@@ -268,6 +268,13 @@ TEST_F(KelconvBatchTest, SummaryCountsFailuresAndWarningsAndIsVerboseOffATermina
   const BatchRun checked = Kelconv("check --verbose '" + folder.Path() + "'");
   EXPECT_TRUE(checked.err.ends_with("\n1 checked, 2 failed, 1 with warnings\n")) << checked.err;
 
+  // Quiet leaves out the summary, never a failure or a warning.
+  const BatchRun quietRun =
+      Kelconv("-q -j 1 '" + folder / "b.kel" + "' '" + folder / "c.kel" + "'");
+  EXPECT_EQ(quietRun.err, folder / "b.kel" + ": Empty *.kel file\n" + folder / "c.kel" +
+                              ": warning: Error reading TChart.NoSuchProperty: Property "
+                              "NoSuchProperty does not exist\n");
+
   EXPECT_EQ(Kelconv("-q --verbose '" + folder.Path() + "'").status, 2);
 }
 
