@@ -38,6 +38,11 @@ void File::Create(const std::string& fileName) {
   if (FHandle < 0) RaiseFileCreateError(fileName, errno);
 }
 
+void File::Adopt(int handle) {
+  Close();
+  FHandle = handle;
+}
+
 void File::LockShared() {
   ::flock(FHandle, LOCK_SH | LOCK_NB);
 }

@@ -24,6 +24,9 @@ class File {
   // closing the one open before. Raises EFCreateError
   // "Cannot create file "%s". %s".
   void Create(const std::string& fileName);
+  // Takes `handle`, an open file of the system, as this file, closing the
+  // one open before; it is closed with this file.
+  void Adopt(int handle);
   // Takes an advisory shared lock where it can: other readers may hold it
   // too, a writer that asks for an exclusive lock is kept out.
   void LockShared();

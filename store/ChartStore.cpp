@@ -202,12 +202,14 @@ void WriteChartToStream(TCustomChart& chart, TStream& stream, bool includeData, 
 
 void WriteChartTextStreamed(TCustomChart& chart, TStream& output, bool includeData) {
   // A small chart's text is made in memory on this thread: starting the
-  // converting thread would cost more than converting it.
-  if (!includeData || PointCount(chart) < kPointsWorthAThread) {
+  // converting thread would cost more than converting it. So is the text
+  // for an output that cannot go back to put a byte order mark first (a
+  // device, a FIFO).
+  const int64_t start = output.Position();
+  if (!includeData || PointCount(chart) < kPointsWorthAThread || start < 0) {
     WriteChartToStream(chart, output, includeData, true);
     return;
   }
-  const int64_t start = output.Position();
   if (!WriteChartTextThroughPipe(chart, output, includeData, false)) return;
   if (output.Seek(start, TSeekOrigin::soBeginning) != start) throw EWriteError(kSWriteError);
   WriteChartTextThroughPipe(chart, output, includeData, true);
