@@ -131,12 +131,17 @@ void RefuseForeignOptions(const GivenOptions& given, const CommandSpec& command)
   }
 }
 
-// A command word among the paths is taken for a misplaced command, which
-// must come first.
-void RefuseMisplacedCommands(const std::vector<std::string>& arguments) {
-  for (size_t i = 1; i < arguments.size() && arguments[i] != "--"; ++i) {
-    if (CommandNamed(arguments[i]))
-      throw UsageError("the command " + arguments[i] + " must come first");
+// A command word among the plain arguments before "--" is taken for a
+// misplaced command, which must come first. `arguments` are those after the
+// command, `plain` what the parser left of them, in order: everything after
+// a "--" is plain, and at the end.
+void RefuseMisplacedCommands(const std::vector<std::string>& arguments,
+                             const std::vector<std::string>& plain) {
+  const auto dashes = std::find(arguments.begin(), arguments.end(), "--");
+  const auto afterDashes =
+      static_cast<size_t>(arguments.end() - dashes) - (dashes != arguments.end());
+  for (size_t i = 0; i + afterDashes < plain.size(); ++i) {
+    if (CommandNamed(plain[i])) throw UsageError("the command " + plain[i] + " must come first");
   }
 }
 
@@ -176,10 +181,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (arguments.empty()) throw UsageError("no input given");
   const CommandSpec* named = CommandNamed(arguments.front());
   const CommandSpec& command = named ? *named : SpecOf(Command::Convert);
-  RefuseMisplacedCommands(arguments);
   CommandLine line;
-  const GivenOptions given =
-      ParseOptions({arguments.begin() + (named ? 1 : 0), arguments.end()}, line.paths);
+  const std::vector<std::string> rest(arguments.begin() + (named ? 1 : 0), arguments.end());
+  const GivenOptions given = ParseOptions(rest, line.paths);
+  RefuseMisplacedCommands(rest, line.paths);
 
   const bool help = given.Has("--help");
   if (help || given.Has("--version")) {

@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -20,6 +22,7 @@
 #include "persist/Exceptions.h"
 #include "persist/Stream.h"
 #include "platform/Exceptions.h"
+#include "platform/FileIdentity.h"
 #include "platform/MessageText.h"
 #include "platform/Processors.h"
 #include "store/AtomicFileStream.h"
@@ -54,6 +57,8 @@ void ConvertStream(const std::string& in,
                    const std::string& out,
                    std::ostream& standardOutput,
                    const StreamConversion& convert) {
+  // A name that leads nowhere is said in the words of a batch.
+  if (in != kStandardInput && !NameExists(in)) throw EFOpenError(std::strerror(ENOENT));
   const std::unique_ptr<TStream> input = OpenInputStream(in);
   if (out != kStandardOutput) {
     WriteFileAtomically(out, [&](TStream& output) { convert(*input, output); });

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -180,6 +181,20 @@ TEST_F(KelconvOptionsTest, MistakesOnTheCommandLineAreNamed) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "kelconv: " + c.message + "\nTry 'kelconv --help'.\n");
   }
+}
+
+TEST_F(KelconvOptionsTest, ACommandWordAfterDashesOrAsAValueIsNoCommand) {
+  test::WriteFile(folder / "check", test::BinaryChart());
+  const std::string cd = "cd " + test::ShellQuote(folder.Path()) + " && ";
+  const test::ShellRun afterDashes = Kelconv({"--no-data", "--", "check"}, cd);
+  EXPECT_EQ(afterDashes.status, 0);
+  EXPECT_EQ(afterDashes.err, "");
+  EXPECT_EQ(test::ReadFile(folder / "check.txt"), test::kConvertedText);
+
+  const test::ShellRun asValue = Kelconv({"--report", "to-text", "--", "check"}, cd);
+  EXPECT_EQ(asValue.status, 0);
+  EXPECT_EQ(asValue.err, "");
+  EXPECT_TRUE(std::filesystem::exists(folder / "to-text"));
 }
 
 TEST_F(KelconvOptionsTest, ToTextWritesStandardOutputWhenOutIsLeftOut) {

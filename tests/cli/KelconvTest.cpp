@@ -112,8 +112,7 @@ TEST_F(KelconvTest, StreamConversionFailuresAreOneLineAndKeepEarlierOutput) {
 
   const Outcome missing = Kelconv({"to-binary", folder / "none.kel", "-"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, folder / "none.kel" + ": Cannot open file \"" + folder / "none.kel" +
-                             "\". No such file or directory\n");
+  EXPECT_EQ(missing.err, folder / "none.kel" + ": No such file or directory\n");
   EXPECT_EQ(missing.out, "");
 
   test::WriteFile(folder / "cut.kel", BinaryChart().substr(0, 20));
