@@ -22,7 +22,7 @@ std::string Words(const Range& range, Word word) {
 // starting with '-'.
 std::string OptionWords(unsigned mask) {
   std::string words;
-  for (const OptionSpec& option : OptionSpecs()) {
+  for (const OptionRow& option : OptionRows()) {
     if (option.commands != 0 && !(option.commands & mask)) continue;
     for (const std::string_view name : {option.shortName, option.longName})
       if (!name.empty()) words += (words.empty() ? "" : " ") + std::string(name);
@@ -64,7 +64,7 @@ std::string BashCompletionScript() {
       "    local command=\n"
       "    ((COMP_CWORD > 1)) && command=${COMP_WORDS[1]}\n"
       "    case $prev in\n";
-  for (const OptionSpec& option : OptionSpecs()) {
+  for (const OptionRow& option : OptionRows()) {
     if (option.valueName.empty()) continue;
     std::string names(option.shortName);
     if (!names.empty() && !option.longName.empty()) names += "|";
@@ -74,7 +74,7 @@ std::string BashCompletionScript() {
   }
   script += "    esac\n    case $command in\n";
   std::string commandWords;
-  for (const CommandSpec& command : CommandSpecs()) {
+  for (const CommandRow& command : CommandRows()) {
     if (command.name.empty()) continue;
     commandWords += (commandWords.empty() ? "" : " ") + std::string(command.name);
     script += "        " + std::string(command.name) +
@@ -83,7 +83,7 @@ std::string BashCompletionScript() {
               "\" -- \"$cur\"))\n            else\n                " +
               ValueCompletion(command.argument) + "\n            fi\n            return ;;\n";
   }
-  const CommandSpec& convert = SpecOf(Command::Convert);
+  const CommandRow& convert = CommandRowOf(Command::Convert);
   script +=
       "    esac\n"
       "    if [[ $cur == -* ]]; then\n"

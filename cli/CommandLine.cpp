@@ -28,7 +28,7 @@ struct GivenOptions {
   }
 };
 
-std::string CliNames(const OptionSpec& option) {
+std::string CliNames(const OptionRow& option) {
   std::string names(option.shortName);
   if (!names.empty() && !option.longName.empty()) names += ",";
   return names + std::string(option.longName);
@@ -40,7 +40,7 @@ void RefuseEmptyValues(const std::vector<std::string>& arguments) {
   for (const std::string& argument : arguments) {
     if (argument == "--") return;
     if (argument.starts_with("--") && argument.ends_with("=")) {
-      const OptionSpec* option =
+      const OptionRow* option =
           OptionNamed(std::string_view(argument).substr(0, argument.size() - 1));
       if (option && !option->valueName.empty())
         throw UsageError(std::string(option->Name()) + " needs a value, not an empty one");
@@ -66,7 +66,7 @@ GivenOptions ParseOptions(const std::vector<std::string>& arguments,
   CLI::App app("kelconv");
   app.set_help_flag();  // the usage text is our own
   app.allow_extras();
-  for (const OptionSpec& option : OptionSpecs()) {
+  for (const OptionRow& option : OptionRows()) {
     if (option.valueName.empty()) {
       app.add_flag(CliNames(option), given.counts[option.Name()]);
     } else {
@@ -121,8 +121,8 @@ unsigned ParseJobs(const std::string& text) {
 }
 
 // Refuses an option the command does not take.
-void RefuseForeignOptions(const GivenOptions& given, const CommandSpec& command) {
-  for (const OptionSpec& option : OptionSpecs()) {
+void RefuseForeignOptions(const GivenOptions& given, const CommandRow& command) {
+  for (const OptionRow& option : OptionRows()) {
     if (option.commands == 0 || (option.commands & command.mask) || !given.Has(option.Name()))
       continue;
     throw UsageError(
@@ -179,8 +179,8 @@ void ReadConversionOptions(const GivenOptions& given, CommandLine& line) {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (arguments.empty()) throw UsageError("no input given");
-  const CommandSpec* named = CommandNamed(arguments.front());
-  const CommandSpec& command = named ? *named : SpecOf(Command::Convert);
+  const CommandRow* named = CommandNamed(arguments.front());
+  const CommandRow& command = named ? *named : CommandRowOf(Command::Convert);
   CommandLine line;
   const std::vector<std::string> rest(arguments.begin() + (named ? 1 : 0), arguments.end());
   const GivenOptions given = ParseOptions(rest, line.paths);

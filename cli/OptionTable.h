@@ -23,7 +23,7 @@ enum CommandMask : unsigned {
 // candidates of that kind.
 enum class ValueKind { None, Number, File, Folder, Chart, FormatList };
 
-struct OptionSpec {
+struct OptionRow {
   std::string_view shortName;  // "-j", or empty
   std::string_view longName;   // "--jobs", or empty
   std::string_view valueName;  // "N"; empty for a flag
@@ -35,7 +35,7 @@ struct OptionSpec {
   std::string_view Name() const { return longName.empty() ? shortName : longName; }
 };
 
-struct CommandSpec {
+struct CommandRow {
   Command command;
   std::string_view name;       // the word that starts the command line; empty for a conversion
   std::string_view arguments;  // "IN [OUT]"
@@ -44,13 +44,13 @@ struct CommandSpec {
   std::string_view help;
 };
 
-std::span<const OptionSpec> OptionSpecs();
-std::span<const CommandSpec> CommandSpecs();
+std::span<const OptionRow> OptionRows();
+std::span<const CommandRow> CommandRows();
 
 // The option named `name` ("-j" or "--jobs"), or none.
-const OptionSpec* OptionNamed(std::string_view name);
+const OptionRow* OptionNamed(std::string_view name);
 // The command started by the word `word`, or none.
-const CommandSpec* CommandNamed(std::string_view word);
-const CommandSpec& SpecOf(Command command);
+const CommandRow* CommandNamed(std::string_view word);
+const CommandRow& CommandRowOf(Command command);
 
 }  // namespace kel

@@ -39,16 +39,16 @@ void PutEntry(std::ostream& out, const std::string& left, std::string_view help)
   out << '\n';
 }
 
-bool TakesOptions(const CommandSpec& command) {
-  for (const OptionSpec& option : OptionSpecs())
+bool TakesOptions(const CommandRow& command) {
+  for (const OptionRow& option : OptionRows())
     if (option.commands & command.mask) return true;
   return false;
 }
 
 // The options of a command other than a conversion, listed after its help.
-std::string OptionList(const CommandSpec& command) {
+std::string OptionList(const CommandRow& command) {
   std::string list;
-  for (const OptionSpec& option : OptionSpecs()) {
+  for (const OptionRow& option : OptionRows()) {
     if (!(option.commands & command.mask)) continue;
     list += (list.empty() ? "" : ", ") +
             std::string(option.shortName.empty() ? option.longName : option.shortName);
@@ -58,7 +58,7 @@ std::string OptionList(const CommandSpec& command) {
 
 }  // namespace
 
-std::string OptionSynopsis(const OptionSpec& option) {
+std::string OptionSynopsis(const OptionRow& option) {
   std::string synopsis(option.shortName.empty() ? "    " : option.shortName);
   if (!option.shortName.empty() && !option.longName.empty()) synopsis += ", ";
   synopsis += option.longName;
@@ -69,7 +69,7 @@ std::string OptionSynopsis(const OptionSpec& option) {
 std::string UsageText() {
   std::ostringstream out;
   out << "Usage:\n";
-  for (const CommandSpec& command : CommandSpecs()) {
+  for (const CommandRow& command : CommandRows()) {
     std::string left = "  kelconv ";
     if (!command.name.empty()) left += std::string(command.name) + " ";
     if (TakesOptions(command)) left += "[OPTIONS] ";
@@ -80,7 +80,7 @@ std::string UsageText() {
     PutEntry(out, left, help);
   }
   out << "  kelconv -h | --help | -V | --version\n\nOptions:\n";
-  for (const OptionSpec& option : OptionSpecs())
+  for (const OptionRow& option : OptionRows())
     PutEntry(out, "  " + OptionSynopsis(option), option.help);
   out << "\n"
          "Exit status: 0 when everything converted, 1 when any input failed, 2 for a\n"

@@ -11,6 +11,6 @@ namespace kel {
 std::string UsageText();
 
 // How an option is shown in the usage text: "-j, --jobs N", "--no-data".
-std::string OptionSynopsis(const OptionSpec& option);
+std::string OptionSynopsis(const OptionRow& option);
 
 }  // namespace kel

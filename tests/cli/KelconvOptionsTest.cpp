@@ -85,7 +85,7 @@ TEST_F(KelconvOptionsTest, EveryOptionAndCommandIsInTheHelpManualAndCompletion) 
   ASSERT_EQ(::mkdir((folder / "place").c_str(), 0755), 0);
   const std::string help = Kelconv({"--help"}).out;
   const auto tags = ManPageTags();
-  for (const OptionSpec& option : OptionSpecs()) {
+  for (const OptionRow& option : OptionRows()) {
     SCOPED_TRACE(std::string(option.Name()));
     EXPECT_NE(help.find(OptionSynopsis(option)), std::string::npos);
     std::vector<std::string> manWords;
@@ -96,7 +96,7 @@ TEST_F(KelconvOptionsTest, EveryOptionAndCommandIsInTheHelpManualAndCompletion) 
       if (!name.empty())
         EXPECT_EQ(Complete({"kelconv", std::string(name)}).count(std::string(name)), 1u);
   }
-  for (const CommandSpec& command : CommandSpecs()) {
+  for (const CommandRow& command : CommandRows()) {
     if (command.name.empty()) continue;
     SCOPED_TRACE(std::string(command.name));
     EXPECT_NE(help.find("kelconv " + std::string(command.name) + " "), std::string::npos);
