@@ -61,6 +61,9 @@ std::string BashCompletionScript() {
       "_kelconv()\n"
       "{\n"
       "    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
+      "    # --option=value: bash splits the word at the '='.\n"
+      "    [[ $prev == = ]] && prev=${COMP_WORDS[COMP_CWORD-2]}\n"
+      "    [[ $cur == = ]] && { prev=${COMP_WORDS[COMP_CWORD-1]}; cur=; }\n"
       "    local command=\n"
       "    ((COMP_CWORD > 1)) && command=${COMP_WORDS[1]}\n"
       "    case $prev in\n";

@@ -122,6 +122,9 @@ TEST_F(KelconvOptionsTest, CompletionOffersWhatEachPlaceTakes) {
       {{"kelconv", "-r", "--no"}, {"--no-data", "--no-user-options"}},
       {{"kelconv", "--export", "j"}, {"json"}},
       {{"kelconv", "--export", "xml,h"}, {"xml,html"}},
+      // --export=j, as bash splits it.
+      {{"kelconv", "--export", "=", "j"}, {"json"}},
+      {{"kelconv", "--output-dir", "="}, {"sub"}},
       {{"kelconv", "-o", ""}, {"sub"}},
       {{"kelconv", "--output-dir", "s"}, {"sub"}},
       {{"kelconv", "--report", "n"}, {"notes.txt"}},
