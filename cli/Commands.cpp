@@ -134,22 +134,27 @@ std::map<std::string, std::string> TakeOverwritingInputs(std::vector<BatchItem>&
   return refusals;
 }
 
+// The report file must be no input of the batch and no output: it would
+// destroy the one or be replaced by the other. Raises the refusal.
+void RefuseReportClash(const CommandLine& line, const std::vector<BatchItem>& items) {
+  const std::string& report = line.reportFile;
+  if (report == kStandardOutput) return;
+  const std::string reportKey = FileKey(report);
+  for (const BatchItem& item : items) {
+    if (item.path != kStandardInput && FileKey(ChartInputName(item.path)) == reportKey)
+      throw EFCreateError(OutputRefusal(report, "it is the input \"" + item.path + "\""));
+    if (line.command != Command::Convert || item.failure) continue;
+    for (const std::string& output : PossibleChartOutputNames(item.outputStem, line.conversion))
+      if (FileKey(output) == reportKey)
+        throw EFCreateError(OutputRefusal(report, "it is written from \"" + item.path + "\""));
+  }
+}
+
 // Converts, or only loads (check), every file of the batch; true when none
 // failed, and for a check when nothing was dropped either.
 bool RunFiles(const CommandLine& line, std::ostream& errors) {
-  std::optional<BatchReportFile> report;
-  if (!line.reportFile.empty()) {
-    try {
-      report.emplace(line.reportFile);
-    } catch (const std::exception& failure) {
-      errors << "kelconv: " << EscapeControlCharacters(failure.what()) << '\n';
-      return false;
-    }
-  }
   BatchInputs inputs = CollectInputs(line);
   std::vector<BatchItem>& items = inputs.items;
-  for (const EmptyFolder& empty : inputs.emptyFolders)
-    PrintFileReport(errors, empty.folder, {{empty.warning}, {}});
   const bool check = line.command == Command::Check;
   // A check writes nothing, so its outputs cannot clash.
   std::map<std::string, std::string> overwritingInputs;
@@ -157,6 +162,18 @@ bool RunFiles(const CommandLine& line, std::ostream& errors) {
     RefuseClashingBatchOutputs(items, line.conversion);
     overwritingInputs = TakeOverwritingInputs(items);
   }
+  std::optional<BatchReportFile> report;
+  if (!line.reportFile.empty()) {
+    try {
+      RefuseReportClash(line, items);
+      report.emplace(line.reportFile);
+    } catch (const std::exception& failure) {
+      errors << "kelconv: " << EscapeControlCharacters(failure.what()) << '\n';
+      return false;
+    }
+  }
+  for (const EmptyFolder& empty : inputs.emptyFolders)
+    PrintFileReport(errors, empty.folder, {{empty.warning}, {}});
   const bool terminal = StandardErrorIsTerminal();
   ProgressLine progress(
       errors, items.size(),

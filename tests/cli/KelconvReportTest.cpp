@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -86,6 +87,33 @@ TEST_F(KelconvReportTest, AReportThatCannotBeMadeStopsBeforeAnyConversion) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "kelconv: Cannot create file \"" + report + "\". No such file or directory\n");
   EXPECT_FALSE(std::filesystem::exists(folder / "a.txt"));
+}
+
+TEST_F(KelconvReportTest, TheReportIsNeitherAnInputNorAnOutput) {
+  test::WriteFile(folder / "a.kel", test::BinaryChart());
+  const std::string cd = "cd " + test::ShellQuote(folder.Path()) + " && ";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string err;
+  } cases[] = {
+      {{"--report", "a.kel", "a.kel"}, "Cannot write file \"a.kel\": it is the input \"a.kel\""},
+      {{"check", "--report", "./a.kel", "a"},
+       "Cannot write file \"./a.kel\": it is the input \"a\""},
+      {{"--report", "a.txt", "a.kel"}, "Cannot write file \"a.txt\": it is written from \"a.kel\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.err);
+    const test::ShellRun run = test::RunShell(cd + test::KelconvCommand(c.arguments), folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "kelconv: " + c.err + "\n");
+    EXPECT_EQ(test::ReadFile(folder / "a.kel"), test::BinaryChart());
+    EXPECT_FALSE(std::filesystem::exists(folder / "a.txt"));
+  }
+  // Without data the XML is no output.
+  const test::ShellRun run = test::RunShell(
+      cd + test::KelconvCommand({"--no-data", "--report", "a.xml", "a.kel"}), folder);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(test::ReadFile(folder / "a.xml").rfind("{\"input\": \"a.kel\"", 0), 0u);
 }
 
 TEST_F(KelconvReportTest, AnInterruptedBatchLeavesWholeLinesOfTheFilesThatEnded) {
