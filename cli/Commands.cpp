@@ -1,9 +1,12 @@
 #include "cli/Commands.h"
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/BatchInputs.h"
@@ -11,6 +14,7 @@
 #include "cli/FileReport.h"
 #include "cli/PathList.h"
 #include "cli/ProgressLine.h"
+#include "cli/WorkerCount.h"
 #include "persist/Exceptions.h"
 #include "persist/Stream.h"
 #include "platform/MessageText.h"
@@ -38,6 +42,18 @@ bool Attempt(const std::string& path, std::ostream& errors, const std::function<
   }
 }
 
+// Writes `text` to standard output; raises EFWriteError
+// "Cannot write standard output: REASON" when the system refuses it.
+void WriteStandardOutput(std::ostream& out, std::string_view text) {
+  errno = 0;
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.flush();
+  if (!out) {
+    throw EFWriteError("Cannot write standard output" +
+                       (errno != 0 ? ": " + std::string(std::strerror(errno)) : std::string()));
+  }
+}
+
 void ConvertStream(const std::string& in,
                    const std::string& out,
                    std::ostream& standardOutput,
@@ -50,9 +66,8 @@ void ConvertStream(const std::string& in,
   // Standard output gets all of the result or, on failure, nothing.
   TMemoryStream output;
   convert(*input, output);
-  standardOutput.write(reinterpret_cast<const char*>(output.Memory()), output.Size());
-  standardOutput.flush();
-  if (!standardOutput) throw EWriteError(kSWriteError);
+  WriteStandardOutput(standardOutput, {reinterpret_cast<const char*>(output.Memory()),
+                                       static_cast<size_t>(output.Size())});
 }
 
 // The files of the batch: the PATHs, then the paths listed in the list file;
@@ -96,7 +111,10 @@ bool RunFiles(const CommandLine& line, std::ostream& errors) {
   const FileJob job = [check, &options](const BatchItem& item) {
     return check ? FileReport{CheckChartFile(item.path), {}, true} : ConvertOne(item, options);
   };
-  return RunBatch(items, line.jobs != 0 ? line.jobs : ProcessorsAvailable(), job, errors, progress);
+  const size_t outputs = check ? 0 : PossibleChartOutputNames("", options).size();
+  const unsigned workers = BatchWorkerCount(line.jobs, ProcessorsAvailable(), items.size(), outputs,
+                                            OpenFilesAvailable());
+  return RunBatch(items, workers, job, errors, progress);
 }
 
 }  // namespace
@@ -105,10 +123,15 @@ int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& errors)
   bool allConverted = true;
   switch (line.command) {
     case Command::Help:
-      out << UsageText();
-      break;
     case Command::Version:
-      out << "kelconv " << KEL_VERSION << '\n';
+      try {
+        WriteStandardOutput(out, line.command == Command::Help
+                                     ? std::string(UsageText())
+                                     : "kelconv " + std::string(KEL_VERSION) + "\n");
+      } catch (const std::exception& failure) {
+        errors << "kelconv: " << failure.what() << '\n';
+        allConverted = false;
+      }
       break;
     case Command::ToText:
     case Command::ToBinary: {
