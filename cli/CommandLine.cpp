@@ -106,8 +106,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   app.add_flag("--no-data", noData);
   std::optional<std::string> exports;
   app.add_option("--export", exports);
-  app.add_option("-j,--jobs", jobs);
-  app.add_option("--files-from", line.filesFrom);
+  const CLI::Option* jobsOption = app.add_option("-j,--jobs", jobs);
+  const CLI::Option* listOption = app.add_option("--files-from", line.filesFrom);
   app.add_flag("-0", nulSeparated);
   app.add_flag("--quiet", line.quiet);
   app.add_flag("--strict", strict);
@@ -147,16 +147,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   for (const CLI::App* command : {&app, toText, toBinary, check}) RefuseExtras(*command);
   if (toText->parsed() || toBinary->parsed()) {
     if (streamPaths.size() != 2) throw UsageError(arguments.front() + " needs IN and OUT");
-    if (noData || strict || exports || !line.paths.empty() || !jobs.empty() ||
-        !line.filesFrom.empty() || nulSeparated || line.quiet)
+    if (noData || strict || exports || !line.paths.empty() || jobsOption->count() > 0 ||
+        listOption->count() > 0 || nulSeparated || line.quiet)
       throw UsageError("to-text and to-binary take only IN and OUT");
     line.paths = std::move(streamPaths);
     line.command = toText->parsed() ? Command::ToText : Command::ToBinary;
     return line;
   }
   if (check->parsed()) {
-    if (noData || strict || exports || !line.paths.empty() || !jobs.empty() ||
-        !line.filesFrom.empty() || nulSeparated || line.quiet)
+    if (noData || strict || exports || !line.paths.empty() || jobsOption->count() > 0 ||
+        listOption->count() > 0 || nulSeparated || line.quiet)
       throw UsageError("check takes only paths");
     if (checkPaths.empty()) throw UsageError("no input given");
     line.paths = std::move(checkPaths);
@@ -170,7 +170,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     line.conversion.exports = ExportFormatList(*exports);
   }
   line.conversion.strict = strict;
-  if (!jobs.empty()) line.jobs = ParseJobs(jobs);
+  // A value given empty is a mistake, not an option left out.
+  if (jobsOption->count() > 0) line.jobs = ParseJobs(jobs);
+  if (listOption->count() > 0 && line.filesFrom.empty())
+    throw UsageError("--files-from needs a file name (- for standard input)");
   if (nulSeparated && line.filesFrom.empty()) throw UsageError("-0 needs --files-from");
   line.listSeparator = nulSeparated ? '\0' : '\n';
   if (line.paths.empty() && line.filesFrom.empty()) throw UsageError("no input given");
