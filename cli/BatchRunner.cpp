@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "cli/ProgressLine.h"
@@ -73,16 +74,24 @@ bool RunBatch(const std::vector<BatchItem>& items,
               const FileEndHandler& onFileEnd) {
   ReportSlots slots(items.size());
   std::atomic<size_t> next{0};
+  const auto work = [&] {
+    for (size_t i = next++; i < items.size(); i = next++) slots.Put(i, RunItem(items[i], job));
+  };
   std::vector<std::jthread> threads;
   const size_t threadCount = std::clamp<size_t>(workers, 1, std::max<size_t>(items.size(), 1));
-  for (size_t t = 0; t < threadCount; ++t) {
-    threads.emplace_back([&] {
-      for (size_t i = next++; i < items.size(); i = next++) slots.Put(i, RunItem(items[i], job));
-    });
+  try {
+    while (threads.size() < threadCount) threads.emplace_back(work);
+  } catch (const std::system_error&) {
+    // The system starts no more threads: the batch runs on those it has.
   }
 
   size_t failed = 0;
   for (size_t printed = 0; printed < items.size();) {
+    // Without a worker this thread converts the files itself, one by one.
+    if (threads.empty()) {
+      const size_t i = next++;
+      slots.Put(i, RunItem(items[i], job));
+    }
     progress.Draw(printed, failed);
     const std::optional<FileReport> report = slots.Take(printed, kPrinterRound);
     if (!report) continue;

@@ -34,10 +34,11 @@ using FileJob = std::function<FileReport(const BatchItem& item)>;
 // as it and every item before it are done, after its lines are printed.
 using FileEndHandler = std::function<void(const BatchItem& item, const FileReport& report)>;
 
-// Runs `job` for every item on `workers` threads (at most one per item), and
-// prints each item's report to `errors` in the items' order as soon as it and
-// every item before it are done, updating `progress` meanwhile. True when no
-// item failed.
+// Runs `job` for every item on `workers` threads (at most one per item;
+// fewer when the system starts no more, and when it starts none the
+// calling thread does the work), and prints each item's report to `errors`
+// in the items' order as soon as it and every item before it are done,
+// updating `progress` meanwhile. True when no item failed.
 bool RunBatch(const std::vector<BatchItem>& items,
               unsigned workers,
               const FileJob& job,

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/BatchInputs.h"
@@ -19,6 +20,7 @@
 #include "cli/ProgressLine.h"
 #include "cli/Terminal.h"
 #include "cli/UsageText.h"
+#include "cli/WorkerCount.h"
 #include "persist/Exceptions.h"
 #include "persist/Stream.h"
 #include "platform/Exceptions.h"
@@ -53,6 +55,18 @@ bool Attempt(const std::string& path, std::ostream& errors, const std::function<
   }
 }
 
+// Writes `text` to standard output; raises EFWriteError
+// "Cannot write standard output: REASON" when the system refuses it.
+void WriteStandardOutput(std::ostream& out, std::string_view text) {
+  errno = 0;
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  out.flush();
+  if (!out) {
+    throw EFWriteError("Cannot write standard output" +
+                       (errno != 0 ? ": " + std::string(std::strerror(errno)) : std::string()));
+  }
+}
+
 void ConvertStream(const std::string& in,
                    const std::string& out,
                    std::ostream& standardOutput,
@@ -67,9 +81,8 @@ void ConvertStream(const std::string& in,
   // Standard output gets all of the result or, on failure, nothing.
   TMemoryStream output;
   convert(*input, output);
-  standardOutput.write(reinterpret_cast<const char*>(output.Memory()), output.Size());
-  standardOutput.flush();
-  if (!standardOutput) throw EWriteError(kSWriteError);
+  WriteStandardOutput(standardOutput, {reinterpret_cast<const char*>(output.Memory()),
+                                       static_cast<size_t>(output.Size())});
 }
 
 // The files of the batch: the PATHs, then the paths listed in the list file;
@@ -192,8 +205,10 @@ bool RunFiles(const CommandLine& line, std::ostream& errors) {
     tally.Count(fileReport);
     if (report) report->Write(item.path, fileReport, check);
   };
-  bool allConverted = RunBatch(items, line.jobs != 0 ? line.jobs : ProcessorsAvailable(), job,
-                               errors, progress, onFileEnd);
+  const size_t outputs = check ? 0 : PossibleChartOutputNames("", line.conversion).size();
+  const unsigned workers = BatchWorkerCount(line.jobs, ProcessorsAvailable(), items.size(), outputs,
+                                            OpenFilesAvailable());
+  bool allConverted = RunBatch(items, workers, job, errors, progress, onFileEnd);
   if (report && report->Failure()) {
     errors << "kelconv: " << EscapeControlCharacters(*report->Failure()) << '\n';
     allConverted = false;
@@ -217,10 +232,15 @@ int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& errors)
   bool allConverted = true;
   switch (line.command) {
     case Command::Help:
-      out << UsageText();
-      break;
     case Command::Version:
-      out << "kelconv " << KEL_VERSION << '\n';
+      try {
+        WriteStandardOutput(out, line.command == Command::Help
+                                     ? std::string(UsageText())
+                                     : "kelconv " + std::string(KEL_VERSION) + "\n");
+      } catch (const std::exception& failure) {
+        errors << "kelconv: " << failure.what() << '\n';
+        allConverted = false;
+      }
       break;
     case Command::ToText:
     case Command::ToBinary: {

@@ -53,6 +53,7 @@ int64_t File::Read(void* buffer, int64_t count) {
   while (done < count) {
     const ssize_t n = ::read(FHandle, bytes + done, static_cast<size_t>(count - done));
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0) FLastReadError = errno;
     if (n <= 0) break;
     done += n;
   }

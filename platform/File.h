@@ -32,7 +32,7 @@ class File {
   void LockShared();
 
   // Reads up to `count` bytes; fewer only at the end of the file or when
-  // the system fails.
+  // the system fails (LastReadError).
   int64_t Read(void* buffer, int64_t count);
   // Writes up to `count` bytes; fewer only when the system fails.
   int64_t Write(const void* buffer, int64_t count);
@@ -46,10 +46,13 @@ class File {
   // The system's error (an errno value) of the last write or close that
   // failed; 0 when none did.
   int LastWriteError() const { return FLastWriteError; }
+  // The system's error of the last read that failed; 0 when none did.
+  int LastReadError() const { return FLastReadError; }
 
  private:
   int FHandle = -1;
   int FLastWriteError = 0;
+  int FLastReadError = 0;
 };
 
 }  // namespace kel

@@ -122,10 +122,73 @@ TEST_F(KelconvBatchTest, PathListsFromFilesAndStandardInput) {
                              "\". No such file or directory\n");
 }
 
+TEST_F(KelconvBatchTest, AListThatCannotBeReadIsAFailure) {
+  test::WriteFile(folder / "a.kel", Sample("sales.kel"));
+  const struct {
+    std::string arguments;
+    std::string err;
+  } cases[] = {
+      {"--files-from - <&-", "-: Cannot read standard input: Bad file descriptor\n"},
+      {"--files-from - <'" + folder.Path() + "'",
+       "-: Cannot read standard input: Is a directory\n"},
+      {"--files-from '" + folder.Path() + "'",
+       folder.Path() + ": Cannot open file \"" + folder.Path() + "\". Is a directory\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    // The paths given besides the list are still converted.
+    std::filesystem::remove(folder / "a.txt");
+    const BatchRun run = Kelconv(c.arguments + " '" + folder / "a.kel" + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_TRUE(std::filesystem::exists(folder / "a.txt"));
+  }
+}
+
+// The limits a batch meets, set in the shell before kelconv runs; each
+// batch must give what one worker gives without them.
+TEST_F(KelconvBatchTest, TheMachinesLimitsMeanFewerWorkersNotFailures) {
+  const std::string charts = folder / "charts";
+  ASSERT_EQ(::mkdir(charts.c_str(), 0755), 0);
+  for (int copy = 0; copy < 60; ++copy)
+    test::WriteFile(charts + "/" + std::to_string(copy) + ".kel", Sample("sales.kel"));
+  test::WriteFile(charts + "/wrong.kel", "not a chart");
+  const std::map<std::string, std::string> inputs = Contents(charts);
+  const BatchRun one = Kelconv("-j 1 '" + charts + "'");
+  const std::map<std::string, std::string> oneOutputs = Contents(charts);
+  ASSERT_EQ(one.status, 1);
+
+  std::vector<std::string> limits = {"prlimit --nofile=64 ", "prlimit --nofile=40 ", ""};
+  std::vector<std::string> jobs = {"-j 200", "-j 200", "-j 100000"};
+  if (::geteuid() == 0) {
+    // No thread can be started beside the first: the limit on tasks counts
+    // the user's every thread, and the system's administrator has none.
+    // The leak checker of a sanitized build needs a thread of its own.
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
+    limits.push_back(
+        "export ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" && "
+        "prlimit --nproc=$(($(ps -L -u nobody -o lwp= | wc -l) + 1)) "
+        "setpriv --reuid=65534 --regid=65534 --clear-groups ");
+    jobs.push_back("-j 100");
+  }
+  for (size_t i = 0; i < limits.size(); ++i) {
+    SCOPED_TRACE(limits[i] + jobs[i]);
+    std::filesystem::remove_all(charts);
+    ASSERT_EQ(::mkdir(charts.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(charts.c_str(), 0777), 0);
+    for (const auto& [name, content] : inputs) test::WriteFile(charts + "/" + name, content);
+    const BatchRun run = Kelconv(jobs[i] + " '" + charts + "'", limits[i]);
+    EXPECT_EQ(run.status, one.status);
+    EXPECT_EQ(run.err, one.err);
+    // Compared whole: a difference would print every chart.
+    EXPECT_TRUE(Contents(charts) == oneOutputs);
+  }
+}
+
 TEST_F(KelconvBatchTest, BatchOptionsThatDoNotFit) {
   for (const std::string arguments :
-       {"-j 0 a.kel", "-j x a.kel", "-j", "-j -1 a.kel", "-0 a.kel", "--files-from",
-        "to-text -j 2 a.kel b.txt", "to-text a.kel b.txt --quiet"}) {
+       {"-j 0 a.kel", "-j x a.kel", "-j", "-j '' a.kel", "-j -1 a.kel", "-0 a.kel", "--files-from",
+        "--files-from '' a.kel", "to-text -j 2 a.kel b.txt", "to-text a.kel b.txt --quiet"}) {
     SCOPED_TRACE(arguments);
     const BatchRun run = Kelconv(arguments);
     EXPECT_EQ(run.status, 2);

@@ -40,6 +40,32 @@ TEST_F(KelconvTest, HelpAndVersion) {
   EXPECT_EQ(version.out, "kelconv " KEL_VERSION "\n");
 }
 
+TEST_F(KelconvTest, StandardOutputThatRefusesWritesIsAFailure) {
+  test::WriteFile(folder / "chart.kel", BinaryChart());
+  const struct {
+    std::vector<std::string> arguments;
+    const char* redirection;
+    std::string err;
+  } cases[] = {
+      {{"--help"},
+       " >/dev/full",
+       "kelconv: Cannot write standard output: No space left on device\n"},
+      {{"--version"},
+       " >/dev/full",
+       "kelconv: Cannot write standard output: No space left on device\n"},
+      {{"--version"}, " >&-", "kelconv: Cannot write standard output: Bad file descriptor\n"},
+      {{"to-text", folder / "chart.kel", "-"},
+       " >/dev/full",
+       folder / "chart.kel" + ": Cannot write standard output: No space left on device\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.front() + c.redirection);
+    const Outcome run = test::RunShell(test::KelconvCommand(c.arguments) + c.redirection, folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
 TEST_F(KelconvTest, HelpFitsAnEightyColumnTerminal) {
   const std::string usage = Kelconv({"--help"}).out;
   ASSERT_FALSE(usage.empty());
