@@ -1,22 +1,9 @@
 #include "cli/BashCompletion.h"
 
 #include "cli/OptionTable.h"
-#include "store/export/ChartExports.h"
 
 namespace kel {
 namespace {
-
-// The words of a list, space-separated.
-template <typename Range, typename Word>
-std::string Words(const Range& range, Word word) {
-  std::string words;
-  for (const auto& entry : range) {
-    const std::string_view text = word(entry);
-    if (text.empty()) continue;
-    words += (words.empty() ? "" : " ") + std::string(text);
-  }
-  return words;
-}
 
 // The option names a command takes, for the completion of a word
 // starting with '-'.
@@ -31,7 +18,7 @@ std::string OptionWords(unsigned mask) {
 }
 
 // The candidates of a value or argument of `kind`, completing $cur.
-std::string ValueCompletion(ValueKind kind) {
+std::string ValueCompletion(ValueKind kind, WordsFunction words = nullptr) {
   switch (kind) {
     case ValueKind::Folder:
       return "COMPREPLY=($(compgen -d -- \"$cur\"))";
@@ -40,12 +27,15 @@ std::string ValueCompletion(ValueKind kind) {
     case ValueKind::Chart:
       return "COMPREPLY=($(compgen -d -- \"$cur\") $(compgen -f -X '!*.[kK][eE][lL]' -- "
              "\"$cur\"))";
-    case ValueKind::FormatList:
-      // Each name after the last comma of the word.
+    case ValueKind::WordList: {
+      std::string list;
+      for (const std::string_view word : words())
+        list += (list.empty() ? "" : " ") + std::string(word);
+      // Each word after the last comma of the value.
       return "local done=; [[ $cur == *,* ]] && done=${cur%,*},\n"
              "            COMPREPLY=($(compgen -W \"" +
-             Words(ExportFormats(), [](const TExportFormatInfo& f) { return f.Name; }) +
-             "\" -P \"$done\" -- \"${cur##*,}\"))";
+             list + "\" -P \"$done\" -- \"${cur##*,}\"))";
+    }
     case ValueKind::Number:
     case ValueKind::None:
       break;
@@ -72,7 +62,7 @@ std::string BashCompletionScript() {
     std::string names(option.shortName);
     if (!names.empty() && !option.longName.empty()) names += "|";
     names += option.longName;
-    script += "        " + names + ")\n            " + ValueCompletion(option.value) +
+    script += "        " + names + ")\n            " + ValueCompletion(option.value, option.words) +
               "\n            return ;;\n";
   }
   script += "    esac\n    case $command in\n";

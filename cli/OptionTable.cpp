@@ -3,18 +3,27 @@
 #include <algorithm>
 #include <array>
 
+#include "store/export/ChartExports.h"
+
 namespace kel {
 namespace {
 
 constexpr unsigned kBatch = kWithConvert | kWithCheck;
 
+std::vector<std::string_view> ExportFormatNames() {
+  std::vector<std::string_view> names;
+  for (const TExportFormatInfo& info : ExportFormats()) names.push_back(info.Name);
+  return names;
+}
+
 // In the order the usage text lists them.
 constexpr std::array kOptions = {
     OptionRow{"", "--no-data", "", ValueKind::None, kWithConvert,
               "no series values: no Data blocks, no value documents"},
-    OptionRow{"", "--export", "FORMATS", ValueKind::FormatList, kWithConvert,
+    OptionRow{"", "--export", "FORMATS", ValueKind::WordList, kWithConvert,
               "the documents of the values instead of NAME.xml, a comma-separated list of "
-              "xml, text, html, json, xls (NAME.xml, .tsv, .html, .json, .xls)"},
+              "xml, text, html, json, xls (NAME.xml, .tsv, .html, .json, .xls)",
+              ExportFormatNames},
     OptionRow{"-o", "--output-dir", "DIR", ValueKind::Folder, kWithConvert,
               "write the outputs under DIR (made when missing) instead of beside their "
               "inputs; with -r below each folder argument the folder structure is kept"},

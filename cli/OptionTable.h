@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kel {
 
@@ -21,15 +22,26 @@ enum CommandMask : unsigned {
 
 // What an option's value, or a command's argument, is: the completion offers
 // candidates of that kind.
-enum class ValueKind { None, Number, File, Folder, Chart, FormatList };
+enum class ValueKind {
+  None,
+  Number,
+  File,
+  Folder,
+  Chart,     // a chart file or a folder
+  WordList,  // a comma-separated list of the row's words
+};
+
+// The words a WordList value is made of.
+using WordsFunction = std::vector<std::string_view> (*)();
 
 struct OptionRow {
   std::string_view shortName;  // "-j", or empty
   std::string_view longName;   // "--jobs", or empty
   std::string_view valueName;  // "N"; empty for a flag
   ValueKind value;
-  unsigned commands;      // CommandMask bits
-  std::string_view help;  // one sentence, wrapped by the usage text
+  unsigned commands;              // CommandMask bits
+  std::string_view help;          // one sentence, wrapped by the usage text
+  WordsFunction words = nullptr;  // the words of a WordList
 
   // The name used in messages: the long name when there is one.
   std::string_view Name() const { return longName.empty() ? shortName : longName; }

@@ -92,9 +92,11 @@ TEST_F(KelconvOptionsTest, EveryOptionAndCommandIsInTheHelpManualAndCompletion) 
     for (const std::string_view name : {option.shortName, option.longName})
       if (!name.empty()) manWords.push_back(RoffName(name));
     EXPECT_TRUE(HasTagWith(tags, manWords));
-    for (const std::string_view name : {option.shortName, option.longName})
-      if (!name.empty())
+    for (const std::string_view name : {option.shortName, option.longName}) {
+      if (!name.empty()) {
         EXPECT_EQ(Complete({"kelconv", std::string(name)}).count(std::string(name)), 1u);
+      }
+    }
   }
   for (const CommandRow& command : CommandRows()) {
     if (command.name.empty()) continue;
