@@ -54,15 +54,16 @@ class Folder {
 // Where the content of one file goes: the file itself, or a name in a
 // folder that a temporary file will take.
 struct Destination {
-  std::string fileName;            // as the caller gave it, for messages
-  std::shared_ptr<Folder> folder;  // none: written straight through
-  std::string name;                // the name in the folder
+  std::string fileName;                 // as the caller gave it, for messages
+  std::shared_ptr<Folder> folder;       // none: written straight through
+  std::string name;                     // the name in the folder
+  std::optional<struct stat> replaced;  // the regular file there, if any
 };
 
 // Finds where `fileName` leads and checks that it can be replaced there.
 Destination Locate(const std::string& fileName) {
   const LinkEnd end = FollowLinks(fileName);
-  if (end.throughOpenFileLink) return {fileName, {}, {}};
+  if (end.throughOpenFileLink) return {fileName, {}, {}, {}};
   const PathParts parts = SplitPath(end.path);
   if (parts.name.empty()) RaiseFileCreateError(fileName, EISDIR);
   auto folder = std::make_shared<Folder>(std::string(parts.folder), fileName);
@@ -70,13 +71,13 @@ Destination Locate(const std::string& fileName) {
   struct stat existing {};
   if (::fstatat(folder->Handle(), name.c_str(), &existing, 0) != 0) {
     if (errno != ENOENT) RaiseFileCreateError(fileName, errno);
-    return {fileName, std::move(folder), name};
+    return {fileName, std::move(folder), name, {}};
   }
   if (S_ISDIR(existing.st_mode)) RaiseFileCreateError(fileName, EISDIR);
-  if (!S_ISREG(existing.st_mode)) return {fileName, {}, {}};
+  if (!S_ISREG(existing.st_mode)) return {fileName, {}, {}, {}};
   if (::faccessat(folder->Handle(), name.c_str(), W_OK, AT_EACCESS) != 0)
     RaiseFileCreateError(fileName, errno);
-  return {fileName, std::move(folder), name};
+  return {fileName, std::move(folder), name, existing};
 }
 
 // Whether the lock on `handle` is held and `name` in `folder` still names
@@ -148,13 +149,14 @@ void RemoveAbandonedTemporaries(const Folder& folder, std::string_view prefix) {
 class TemporaryFile {
  public:
   explicit TemporaryFile(const Destination& target)
-      : FTarget(target.fileName), FFolder(target.folder), FTargetName(target.name) {
+      : FTarget(target.fileName),
+        FFolder(target.folder),
+        FTargetName(target.name),
+        FReplaced(target.replaced) {
     const std::string prefix = "." + FTargetName.substr(0, kMaxBaseInTemporaryName) + ".";
     RemoveAbandonedTemporaries(*FFolder, prefix);
     // Private until it has the mode of the file it replaces.
-    struct stat existing {};
-    const mode_t mode =
-        ::fstatat(FFolder->Handle(), FTargetName.c_str(), &existing, 0) == 0 ? 0600 : 0666;
+    const mode_t mode = FReplaced ? 0600 : 0666;
     // Made and registered in one step, so that a signal cannot come between.
     RunUninterrupted([&] { CreateAndRegister(prefix, mode); });
   }
@@ -224,26 +226,23 @@ class TemporaryFile {
   // is already open for writing, so that a read-only mode does not keep
   // its content out.
   void TakeAttributesOfTarget() {
-    struct stat target {};
     struct stat own {};
-    if (::fstatat(FFolder->Handle(), FTargetName.c_str(), &target, 0) != 0 ||
-        !S_ISREG(target.st_mode) || ::fstat(FHandle, &own) != 0) {
-      return;
-    }
-    if ((target.st_uid != own.st_uid || target.st_gid != own.st_gid) &&
-        ::fchown(FHandle, target.st_uid, target.st_gid) != 0) {
+    if (!FReplaced || ::fstat(FHandle, &own) != 0) return;
+    if ((FReplaced->st_uid != own.st_uid || FReplaced->st_gid != own.st_gid) &&
+        ::fchown(FHandle, FReplaced->st_uid, FReplaced->st_gid) != 0) {
       // Only the group, when the owner cannot be given away.
       [[maybe_unused]] const int groupOnly =
-          ::fchown(FHandle, static_cast<uid_t>(-1), target.st_gid);
+          ::fchown(FHandle, static_cast<uid_t>(-1), FReplaced->st_gid);
     }
     // The file is this process's own, so that only a file system without
     // modes refuses this.
-    [[maybe_unused]] const int ignored = ::fchmod(FHandle, target.st_mode & 07777);
+    [[maybe_unused]] const int ignored = ::fchmod(FHandle, FReplaced->st_mode & 07777);
   }
 
   std::string FTarget;
   std::shared_ptr<Folder> FFolder;
   std::string FTargetName;
+  std::optional<struct stat> FReplaced;
   std::string FName;
   int FHandle = -1;
   std::optional<TemporaryFileRegistration> FRegistration;

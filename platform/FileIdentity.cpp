@@ -52,27 +52,30 @@ bool NameExists(const std::string& path) {
 
 LinkEnd FollowLinks(const std::string& path) {
   std::string current = path;
-  for (int link = 0;; ++link) {
-    const PathParts parts = SplitPath(current);
-    const std::string folder =
-        ResolvedFolderName(parts.folder.empty() ? "." : std::string(parts.folder));
-    current = JoinPath(folder, parts.name);
+  for (int link = 0; link < kMaxLinks; ++link) {
     struct stat info {};
     std::string target;
-    if (link == kMaxLinks || ::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode) ||
+    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode) ||
         !ReadLink(current, target)) {
-      return {current, false};
+      break;
     }
-    if (IsOnProcFileSystem(folder)) return {current, true};
-    current = target.starts_with('/') ? target : JoinPath(folder, target);
+    const std::string folder(SplitPath(current).folder);
+    if (IsOnProcFileSystem(folder.empty() ? "." : folder)) return {current, true};
+    current = target.starts_with('/') ? target : folder + target;
   }
+  return {current, false};
 }
 
-std::string FileKey(const std::string& path) {
+std::string FileKeys::Of(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0)
     return "file " + std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
-  return FollowLinks(path).path;
+  const std::string end = FollowLinks(path).path;
+  const PathParts parts = SplitPath(end);
+  const std::string folder(parts.folder.empty() ? "." : parts.folder);
+  auto [resolved, added] = FResolvedFolders.try_emplace(folder);
+  if (added) resolved->second = ResolvedFolderName(folder);
+  return JoinPath(resolved->second, parts.name);
 }
 
 }  // namespace kel

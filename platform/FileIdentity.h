@@ -3,6 +3,7 @@
 // once its links are followed.
 #pragma once
 
+#include <map>
 #include <string>
 
 namespace kel {
@@ -19,8 +20,8 @@ std::string ResolvedFolderName(const std::string& folder);
 // link (even one that leads nowhere).
 bool NameExists(const std::string& path);
 
-// Where a path leads: its folder resolved (ResolvedFolderName) and its name
-// followed through links to the last name, which need not exist.
+// Where a path leads: its name followed through links to the last name,
+// which need not exist. The folders are taken as they are written.
 struct LinkEnd {
   std::string path;
   // The way passed a link of the system's table of open files (/dev/fd/N,
@@ -33,9 +34,16 @@ struct LinkEnd {
 // longer than that ends where it stands.
 LinkEnd FollowLinks(const std::string& path);
 
-// A text that two paths share exactly when they lead to one file: for a file
-// that exists its device and inode, otherwise the end of its links
-// (FollowLinks), where it would be made.
-std::string FileKey(const std::string& path);
+// Texts that two paths share exactly when they lead to one file: for a
+// file that exists its device and inode, otherwise the end of its links
+// (FollowLinks) with the folder resolved (ResolvedFolderName), where it
+// would be made. Folders are resolved once per object.
+class FileKeys {
+ public:
+  std::string Of(const std::string& path);
+
+ private:
+  std::map<std::string, std::string> FResolvedFolders;
+};
 
 }  // namespace kel

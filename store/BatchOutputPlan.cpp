@@ -21,10 +21,11 @@ using Writers = std::vector<size_t>;
 
 std::vector<std::optional<std::string>> RefuseClashingOutputs(
     const std::vector<PlannedConversion>& conversions, const ConversionOptions& options) {
+  FileKeys keys;
   std::vector<std::string> inputKeys;
   std::map<std::string, size_t> inputs;
   for (size_t i = 0; i < conversions.size(); ++i) {
-    inputKeys.push_back(FileKey(ChartInputName(conversions[i].input)));
+    inputKeys.push_back(keys.Of(ChartInputName(conversions[i].input)));
     inputs.try_emplace(inputKeys.back(), i);
   }
 
@@ -32,7 +33,7 @@ std::vector<std::optional<std::string>> RefuseClashingOutputs(
   std::map<std::string, Writers> writers;
   for (size_t i = 0; i < conversions.size(); ++i) {
     for (std::string& name : PossibleChartOutputNames(conversions[i].outputStem, options)) {
-      std::string key = FileKey(name);
+      std::string key = keys.Of(name);
       Writers& written = writers[key];
       if (written.size() < 2 && (written.empty() || inputKeys[written[0]] != inputKeys[i]))
         written.push_back(i);

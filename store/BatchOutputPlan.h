@@ -21,7 +21,7 @@ struct PlannedConversion {
 
 // Why each conversion may not write its outputs (PossibleChartOutputNames),
 // in the conversions' order; nothing for one that may. Names are compared by
-// where they lead (FileKey), links in folders and file names followed, so
+// where they lead (FileKeys), links in folders and file names followed, so
 // that another spelling or a link meets the file itself. The first that
 // applies of: an output that is the conversion's own input,
 // "Cannot write file "OUT": it is the input file"; one that is another

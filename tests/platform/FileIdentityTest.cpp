@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include "platform/FileIdentity.h"
+#include "platform/Path.h"
 #include "tests/platform/TempFolder.h"
 
 namespace kel {
@@ -54,7 +55,10 @@ TEST(FollowLinksTest, EndsWhereTheLastLinkLeadsAndTellsOfOpenFileLinks) {
     SCOPED_TRACE(c.path);
     const LinkEnd end = FollowLinks(c.path);
     EXPECT_EQ(end.throughOpenFileLink, c.openFile);
-    if (!c.openFile) EXPECT_EQ(end.path, c.end);
+    // The folders stay as the links write them.
+    const PathParts parts = SplitPath(end.path);
+    if (!c.openFile)
+      EXPECT_EQ(JoinPath(ResolvedFolderName(std::string(parts.folder)), parts.name), c.end);
   }
 }
 
