@@ -152,13 +152,14 @@ std::map<std::string, std::string> TakeOverwritingInputs(std::vector<BatchItem>&
 void RefuseReportClash(const CommandLine& line, const std::vector<BatchItem>& items) {
   const std::string& report = line.reportFile;
   if (report == kStandardOutput) return;
-  const std::string reportKey = FileKey(report);
+  FileKeys keys;
+  const std::string reportKey = keys.Of(report);
   for (const BatchItem& item : items) {
-    if (item.path != kStandardInput && FileKey(ChartInputName(item.path)) == reportKey)
+    if (item.path != kStandardInput && keys.Of(ChartInputName(item.path)) == reportKey)
       throw EFCreateError(OutputRefusal(report, "it is the input \"" + item.path + "\""));
     if (line.command != Command::Convert || item.failure) continue;
     for (const std::string& output : PossibleChartOutputNames(item.outputStem, line.conversion))
-      if (FileKey(output) == reportKey)
+      if (keys.Of(output) == reportKey)
         throw EFCreateError(OutputRefusal(report, "it is written from \"" + item.path + "\""));
   }
 }
