@@ -9,10 +9,12 @@
 #include <filesystem>
 
 #include "app/ApplicationFailure.h"
+#include "platform/Exceptions.h"
 #include "platform/MessageText.h"
 #include "platform/Path.h"
 #include "platform/Utf.h"
 #include "platform/qt/QtText.h"
+#include "store/BatchOutputPlan.h"
 #include "store/ChartConversion.h"
 
 namespace kel {
@@ -228,9 +230,13 @@ void TForm1::ConvertBatch(const Batch& batch) {
   outcome.chosen = static_cast<int>(batch.files.size());
   std::unique_ptr<BatchProgress> progress;
   if (batch.showProgress && !batch.files.empty()) progress = FServices.CreateBatchProgress();
-  // A name that differs from an earlier one only in case (a.kel, a.KEL)
-  // would replace that file's outputs: it fails instead.
-  BatchOutputClaims claims;
+  // Names that differ only in case (a.kel, a.KEL) would write the same
+  // outputs, and an output may be another chart of the batch: such files
+  // fail when their turn comes, and write nothing.
+  std::vector<PlannedConversion> conversions;
+  for (const std::string& path : batch.files) conversions.push_back({path, ChartOutputStem(path)});
+  const std::vector<std::optional<std::string>> refusals =
+      RefuseClashingOutputs(conversions, {.includeData = FIncludeData});
   const int count = outcome.chosen;
   for (int k = 1; k <= count; ++k) {
     const std::string& path = batch.files[k - 1];
@@ -238,7 +244,7 @@ void TForm1::ConvertBatch(const Batch& batch) {
       const std::string name(SplitPath(path).name);
       progress->Show(k, count, ToU16String(QFile::decodeName(name.c_str())));
     }
-    if (!ConvertInto(outcome, claims, path)) {
+    if (!ConvertInto(outcome, path, refusals[k - 1])) {
       // The batch stops at the first failure; the user may go on with the
       // rest.
       outcome.stopped = true;
@@ -256,14 +262,14 @@ void TForm1::ConvertBatch(const Batch& batch) {
 }
 
 bool TForm1::ConvertInto(ConversionOutcome& outcome,
-                         BatchOutputClaims& claims,
-                         const std::string& path) {
+                         const std::string& path,
+                         const std::optional<std::string>& refusal) {
   // The store loads the chart, writes NAME.txt and, with data and at least
   // one series, exports the series values to NAME.xml (ExportSeriesXml);
   // outputs are replaced atomically, so a failure leaves earlier ones intact.
   const std::u16string name = Shown(SplitPath(path).name);
   try {
-    claims.Claim(path, {.includeData = FIncludeData});
+    if (refusal) throw EFCreateError(*refusal);
     outcome.AddConverted(name, FServices.ConvertChartFile(path, FIncludeData));
     return true;
   } catch (...) {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,6 @@
 
 namespace kel {
 
-class BatchOutputClaims;
 
 class TForm1 : public QWidget {
  public:
@@ -66,7 +66,9 @@ class TForm1 : public QWidget {
   // unless the user goes on, and at a cancel; then tells the outcome.
   void ConvertBatch(const Batch& batch);
   // Converts one file into `outcome`; false when it failed.
-  bool ConvertInto(ConversionOutcome& outcome, BatchOutputClaims& claims, const std::string& path);
+  bool ConvertInto(ConversionOutcome& outcome,
+                   const std::string& path,
+                   const std::optional<std::string>& refusal);
   // Shows the outcome and does what the user answers; returns the answer.
   OutcomeAnswer Tell(const ConversionOutcome& outcome);
 

@@ -9,7 +9,9 @@ packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
           # the window driven under Xvfb
           xdotool xclip
           # the packages' checks
-          lintian devscripts appstream)
+          lintian devscripts appstream
+          # the command-line recipes
+          git parallel jq)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -109,21 +109,20 @@ TEST_F(WindowConversionTest, WhatTheReaderLeftOutIsShownInTheDetails) {
   EXPECT_NE(log[3].find("NoSuchProperty"), std::string::npos) << log[3];
 }
 
-TEST_F(WindowConversionTest, FolderModeFailsAChartWhoseOutputsAnEarlierOneWrote) {
+TEST_F(WindowConversionTest, FolderModeFailsChartsThatWouldWriteTheSameOutputs) {
   Sample("sales.kel", "a.kel");
   Sample("quarterly.kel", "a.KEL");
   const std::vector<std::string> order = FindFiles(folder_.string(), "*.kel");
   ASSERT_EQ(order.size(), 2u);
 
+  // The first of the two fails, naming the second, and ends the batch:
+  // neither chart's text is written.
   const EventLog log = Choose(true, folder_);
-  EXPECT_EQ(log[log.size() - 3], "outcome " + order[1] + ": Cannot write file \"" +
-                                     (folder_ / "a.txt").string() + "\": it is written from \"" +
-                                     (folder_ / order[0]).string() +
-                                     "\"\n1 of 2 files were converted before it.");
-  // a.txt holds the earlier chart's text.
-  const fs::path earlier = Sample(order[0] == "a.kel" ? "sales.kel" : "quarterly.kel", "b.kel");
-  ConvertChartFile(earlier, {});
-  EXPECT_EQ(ReadFile(folder_ / "a.txt"), ReadFile(folder_ / "b.txt"));
+  EXPECT_EQ(log[log.size() - 3], "outcome " + order[0] + ": Cannot write file \"" +
+                                     (folder_ / "a.txt").string() + "\": it is also written from \"" +
+                                     (folder_ / order[1]).string() +
+                                     "\"\n0 of 2 files were converted before it; the rest were not.");
+  EXPECT_FALSE(fs::exists(folder_ / "a.txt"));
 }
 
 }  // namespace
