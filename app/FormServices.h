@@ -5,7 +5,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/FolderMemory.h"
+#include "app/OutcomeBox.h"
 #include "platform/BatchProgress.h"
 #include "platform/DirectorySearch.h"
 #include "platform/FailureReport.h"
@@ -18,11 +21,19 @@ struct FormServices {
   std::function<std::unique_ptr<FileOpenDialog>()> CreateFileOpenDialog;
   std::function<std::unique_ptr<DirectorySearch>()> CreateDirectorySearch;
   std::function<std::unique_ptr<BatchProgress>()> CreateBatchProgress;
+  // Tells what a conversion came to.
+  std::shared_ptr<OutcomeBox> Outcomes;
+  // Other notices, such as dropped files that are refused.
   std::shared_ptr<MessageBox> Messages;
   // The application's failure report for failures leaving an event handler.
   std::shared_ptr<FailureReport> Failures;
-  // The conversion of one chart file: kel::ConvertChartFile in the program.
-  std::function<void(const std::string& path, bool includeData)> ConvertChartFile;
+  std::shared_ptr<FolderMemory> Folders;
+  // Opens a folder in the desktop's file manager.
+  std::function<void(const std::string& folder)> OpenFolder;
+  // The conversion of one chart file (kel::ConvertChartFile in the program):
+  // raises its failure, returns what the reader had to leave out.
+  std::function<std::vector<std::string>(const std::string& path, bool includeData)>
+      ConvertChartFile;
 };
 
 }  // namespace kel

@@ -1,5 +1,5 @@
-// A captioned group of radio buttons, one per item, stacked in one column
-// over the group's height; ItemIndex is the selected item (-1 for none).
+// A captioned group of radio buttons, one per item, stacked in one column;
+// ItemIndex is the selected item (-1 for none).
 #pragma once
 
 #include <QButtonGroup>
@@ -11,7 +11,7 @@ namespace kel {
 
 class RadioGroup : public QGroupBox {
  public:
-  RadioGroup(const QString& caption, const QStringList& items, QWidget* parent);
+  RadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
 
   int ItemIndex() const { return FButtons.checkedId(); }
   void SetItemIndex(int index);
@@ -20,12 +20,7 @@ class RadioGroup : public QGroupBox {
   // Emits idClicked(index) when the user clicks an item.
   QButtonGroup& Buttons() { return FButtons; }
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
-  void ArrangeItems();
-
   QButtonGroup FButtons;
 };
 

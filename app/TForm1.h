@@ -1,17 +1,20 @@
 // The converter window: a check box for the series data, a choice between one
-// file and a whole folder, and the button that chooses and converts.
+// file and a whole folder, and the button that chooses and converts. Chart
+// files and folders dropped onto it are converted as if chosen.
 #pragma once
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QWidget>
-#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/FormServices.h"
 #include "app/RadioGroup.h"
 
 namespace kel {
+
 
 class TForm1 : public QWidget {
  public:
@@ -28,28 +31,50 @@ class TForm1 : public QWidget {
   void FormCreate();
   void DataCheckBoxClick();
   void RadioGroup1Click();
-  // Chooses a file or folder and converts it; "Conversion completed!" is
-  // shown in every case, before a failure leaves the handler.
+  // Chooses a file or folder and converts it, then tells what came of it; a
+  // cancelled chooser does nothing.
   void FileButtonClick();
   // Converts the file given on the program's command line as if it had been
-  // chosen: with the window's data setting, followed by the same messages.
+  // chosen: with the window's data setting, followed by the same outcome.
   void OpenFile(const std::string& path);
+  // Converts dropped chart files and the chart files of dropped folders as
+  // one batch; other paths are refused with a message naming them.
+  void OpenPaths(const std::vector<std::string>& paths);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
+  // Chart files to convert in one go, and the folder they were chosen from.
+  struct Batch {
+    std::string folder;
+    std::vector<std::string> files;
+    bool showProgress = false;
+  };
+
   void CreateControls();
+  void KeepOnScreen();
   // Connects a control's signal to a handler; failures go to the
   // application's failure report.
   template <typename Sender, typename Signal>
   void ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)());
 
-  // Runs a conversion and shows "Conversion completed!" after it, also when
-  // it fails; the failure then leaves this function.
-  void ConvertThenComplete(const std::function<void()>& conversion);
-  void ConvertFile(const std::string& path);
   void ConvertFolder(const std::string& folder);
+  // Converts the batch's files in order, stopping at the first failure
+  // unless the user goes on, and at a cancel; then tells the outcome.
+  void ConvertBatch(const Batch& batch);
+  // Converts one file into `outcome`; false when it failed.
+  bool ConvertInto(ConversionOutcome& outcome,
+                   const std::string& path,
+                   const std::optional<std::string>& refusal);
+  // Shows the outcome and does what the user answers; returns the answer.
+  OutcomeAnswer Tell(const ConversionOutcome& outcome);
 
   FormServices FServices;
   bool FIncludeData = false;
+  bool FPlaced = false;  // kept inside the screen when first shown
 };
 
 }  // namespace kel

@@ -2,7 +2,7 @@
 // A chart file given on the command line (what the desktop entry passes) is
 // converted as soon as the window is up. With --screenshot FILE it saves an
 // image of the window instead of waiting for the user (used to document the
-// window).
+// window). --help and --version print without needing a display.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
@@ -17,20 +17,48 @@
 #include "platform/qt/QtClipboard.h"
 #include "store/ChartConversion.h"
 
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  QApplication::setApplicationName("kel-converter");
-  QApplication::setApplicationVersion(KEL_VERSION);
+namespace {
 
+const char* const kName = "kel-converter";
+
+// The program's options. Qt's own options (-platform, -display, ...) are
+// taken out by QApplication before they are parsed.
+struct Options {
   QCommandLineParser parser;
-  parser.addHelpOption();
-  parser.addVersionOption();
-  parser.addPositionalArgument("FILE", "Chart file (*.kel) to convert on start.", "[FILE]");
-  const QCommandLineOption screenshot("screenshot", "Save an image of the window to FILE and exit.",
-                                      "FILE");
-  parser.addOption(screenshot);
-  parser.process(application);
-  const QStringList files = parser.positionalArguments();
+  QCommandLineOption help = parser.addHelpOption();
+  QCommandLineOption version = parser.addVersionOption();
+  QCommandLineOption screenshot{"screenshot", "Save an image of the window to FILE and exit.",
+                                "FILE"};
+  Options() {
+    parser.addPositionalArgument("FILE", "Chart file (*.kel) to convert on start.", "[FILE]");
+    parser.addOption(screenshot);
+  }
+};
+
+// Answers --help, --help-all and --version before the window system is
+// reached, so that they work without a display: prints and ends the program.
+void AnswerWithoutDisplay(int argc, char** argv) {
+  const QCoreApplication core(argc, argv);
+  Options options;
+  QCommandLineParser& parser = options.parser;
+  if (parser.parse(QCoreApplication::arguments()) &&
+      (parser.isSet(options.help) || parser.isSet("help-all") || parser.isSet(options.version))) {
+    parser.process(core);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication::setApplicationName(kName);
+  QCoreApplication::setOrganizationName(kName);
+  QCoreApplication::setApplicationVersion(KEL_VERSION);
+  AnswerWithoutDisplay(argc, argv);
+
+  QApplication application(argc, argv);
+  Options options;
+  options.parser.process(application);
+  const QStringList files = options.parser.positionalArguments();
   if (files.size() > 1) {
     std::fputs("kel-converter: at most one FILE may be given\n", stderr);
     return 2;
@@ -46,14 +74,13 @@ int main(int argc, char** argv) {
   kel::SetSystemClipboard(&clipboard);
   kel::RegisterModelClasses();
 
-  // The window reports failures only; what the reader dropped is not shown.
   kel::TForm1 form(kel::QtFormServices([](const std::string& path, bool includeData) {
-    kel::ConvertChartFile(path, {.includeData = includeData});
+    return kel::ConvertChartFile(path, {.includeData = includeData});
   }));
   form.show();
-  if (parser.isSet(screenshot)) {
+  if (options.parser.isSet(options.screenshot)) {
     QApplication::processEvents();
-    return form.grab().save(parser.value(screenshot)) ? 0 : 1;
+    return form.grab().save(options.parser.value(options.screenshot)) ? 0 : 1;
   }
   if (!files.isEmpty()) {
     const std::string path = QFile::encodeName(files.front()).toStdString();

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "cli/ProgressLine.h"
@@ -21,7 +22,7 @@ constexpr auto kPrinterRound = std::chrono::milliseconds(100);
 FileReport RunItem(const BatchItem& item, const FileJob& job) {
   if (item.failure) return {{}, item.failure};
   try {
-    return job(item.path);
+    return job(item);
   } catch (const std::exception& failure) {
     return {{}, FailureText(failure)};
   }
@@ -69,19 +70,28 @@ bool RunBatch(const std::vector<BatchItem>& items,
               unsigned workers,
               const FileJob& job,
               std::ostream& errors,
-              ProgressLine& progress) {
+              ProgressLine& progress,
+              const FileEndHandler& onFileEnd) {
   ReportSlots slots(items.size());
   std::atomic<size_t> next{0};
+  const auto work = [&] {
+    for (size_t i = next++; i < items.size(); i = next++) slots.Put(i, RunItem(items[i], job));
+  };
   std::vector<std::jthread> threads;
   const size_t threadCount = std::clamp<size_t>(workers, 1, std::max<size_t>(items.size(), 1));
-  for (size_t t = 0; t < threadCount; ++t) {
-    threads.emplace_back([&] {
-      for (size_t i = next++; i < items.size(); i = next++) slots.Put(i, RunItem(items[i], job));
-    });
+  try {
+    while (threads.size() < threadCount) threads.emplace_back(work);
+  } catch (const std::system_error&) {
+    // The system starts no more threads: the batch runs on those it has.
   }
 
   size_t failed = 0;
   for (size_t printed = 0; printed < items.size();) {
+    // Without a worker this thread converts the files itself, one by one.
+    if (threads.empty()) {
+      const size_t i = next++;
+      slots.Put(i, RunItem(items[i], job));
+    }
     progress.Draw(printed, failed);
     const std::optional<FileReport> report = slots.Take(printed, kPrinterRound);
     if (!report) continue;
@@ -89,6 +99,7 @@ bool RunBatch(const std::vector<BatchItem>& items,
       progress.Erase();
       PrintFileReport(errors, items[printed].path, *report);
     }
+    if (onFileEnd) onFileEnd(items[printed], *report);
     failed += report->Failed() ? 1 : 0;
     ++printed;
   }

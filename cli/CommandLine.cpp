@@ -3,14 +3,53 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <optional>
 
 namespace kel {
 namespace {
 
-// The first argument CLI11 could not place: an option nobody declared, or a
-// word where none was expected. CLI11 hands back the "--" that ends the
-// options too; it has done its work.
+// What the arguments gave for each option of the table, by its Name().
+struct GivenOptions {
+  std::map<std::string_view, int64_t> counts;                   // flags
+  std::map<std::string_view, std::vector<std::string>> values;  // options with a value
+
+  bool Has(std::string_view name) const {
+    const auto count = counts.find(name);
+    const auto value = values.find(name);
+    return (count != counts.end() && count->second > 0) ||
+           (value != values.end() && !value->second.empty());
+  }
+  // The value of an option given at most once, or none.
+  std::optional<std::string> Value(std::string_view name) const {
+    const auto found = values.find(name);
+    if (found == values.end() || found->second.empty()) return {};
+    return found->second.front();
+  }
+};
+
+std::string CliNames(const OptionRow& option) {
+  std::string names(option.shortName);
+  if (!names.empty() && !option.longName.empty()) names += ",";
+  return names + std::string(option.longName);
+}
+
+// An empty value ("--export=" or "-o ''") would otherwise be taken as no
+// value at all, and the next argument in its place.
+void RefuseEmptyValues(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (argument == "--") return;
+    if (argument.starts_with("--") && argument.ends_with("=")) {
+      const OptionRow* option =
+          OptionNamed(std::string_view(argument).substr(0, argument.size() - 1));
+      if (option && !option->valueName.empty())
+        throw UsageError(std::string(option->Name()) + " needs a value, not an empty one");
+    }
+  }
+}
+
+// The first argument CLI11 could not place: an option nobody declared. CLI11
+// hands back the "--" that ends the options too; it has done its work.
 void RefuseExtras(const CLI::App& app) {
   for (const std::string& extra : app.remaining()) {
     if (extra == "--") continue;
@@ -19,15 +58,40 @@ void RefuseExtras(const CLI::App& app) {
   }
 }
 
-// IN and OUT of a stream conversion, both required.
-CLI::App* AddStreamConversion(CLI::App& app,
-                              const std::string& name,
-                              std::vector<std::string>& paths) {
-  CLI::App* command = app.add_subcommand(name);
-  command->set_help_flag();
-  command->allow_extras();
-  command->add_option("IN OUT", paths)->expected(2);
-  return command;
+// Parses the options of the table and the plain arguments.
+GivenOptions ParseOptions(const std::vector<std::string>& arguments,
+                          std::vector<std::string>& plain) {
+  RefuseEmptyValues(arguments);
+  GivenOptions given;
+  CLI::App app("kelconv");
+  app.set_help_flag();  // the usage text is our own
+  app.allow_extras();
+  for (const OptionRow& option : OptionRows()) {
+    if (option.valueName.empty()) {
+      app.add_flag(CliNames(option), given.counts[option.Name()]);
+    } else {
+      app.add_option(CliNames(option), given.values[option.Name()])
+          ->expected(1)
+          ->allow_extra_args(false)
+          ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    }
+  }
+  app.add_option("ARGUMENTS", plain);
+  // CLI11 takes the arguments last first.
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::ParseError& error) {
+    // An option without its value gets here.
+    throw UsageError(error.what());
+  }
+  RefuseExtras(app);
+  for (const auto& [name, values] : given.values) {
+    if (values.size() > 1) throw UsageError(std::string(name) + " given more than once");
+    if (!values.empty() && values.front().empty())
+      throw UsageError(std::string(name) + " needs a value, not an empty one");
+  }
+  return given;
 }
 
 // The formats of a comma-separated list, each once.
@@ -57,125 +121,95 @@ unsigned ParseJobs(const std::string& text) {
   return jobs;
 }
 
-}  // namespace
-
-const char* UsageText() {
-  return "Usage:\n"
-         "  kelconv [OPTIONS] PATH...     convert each chart file, and every *.kel file of\n"
-         "                                each folder, to NAME.txt (and NAME.xml when data\n"
-         "                                are wanted and the chart has series)\n"
-         "    --no-data                   no series values: no Data blocks, no XML\n"
-         "    --export FORMATS            the documents of the values instead of NAME.xml,\n"
-         "                                a comma-separated list of xml, text, html, json,\n"
-         "                                xls, csv, xlsx (NAME.xml, .tsv, .html, .json,\n"
-         "                                .xls, .csv, .xlsx)\n"
-         "    -j, --jobs N                convert N files at once (default: the\n"
-         "                                processors available)\n"
-         "    --files-from FILE           convert the paths listed in FILE, one a line\n"
-         "                                (- for standard input)\n"
-         "    -0                          the listed paths are separated by NUL bytes\n"
-         "    --quiet                     no progress line on a terminal\n"
-         "    --strict                    a warning (something the reader had to drop)\n"
-         "                                fails the file; nothing of it is written\n"
-         "  kelconv check PATH...         load each file, write nothing, print warnings\n"
-         "                                and failures\n"
-         "  kelconv to-text IN OUT        a chart file in either form to its text form;\n"
-         "                                IN and OUT may be - (standard input/output)\n"
-         "  kelconv to-binary IN OUT      a chart file in either form to its binary form\n"
-         "  kelconv --help | --version\n"
-         "\n"
-         "Exit status: 0 when everything converted, 1 when any input failed, 2 for a\n"
-         "usage error (check: 1 also when there was any warning). Each failure is one\n"
-         "line PATH: MESSAGE, each dropped entry one line PATH: warning: MESSAGE, in\n"
-         "the order of the inputs.\n";
+// Refuses an option the command does not take.
+void RefuseForeignOptions(const GivenOptions& given, const CommandRow& command) {
+  for (const OptionRow& option : OptionRows()) {
+    if (option.commands == 0 || (option.commands & command.mask) || !given.Has(option.Name()))
+      continue;
+    throw UsageError(
+        std::string(option.Name()) + " does not go with " +
+        (command.name.empty() ? std::string("a conversion") : std::string(command.name)));
+  }
 }
 
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-  if (arguments.empty()) throw UsageError("no input given");
-  CommandLine line;
-  bool help = false;
-  bool version = false;
-  bool noData = false;
-  bool nulSeparated = false;
-  std::string jobs;
-  bool strict = false;
+// A command word among the plain arguments before "--" is taken for a
+// misplaced command, which must come first. `arguments` are those after the
+// command, `plain` what the parser left of them, in order: everything after
+// a "--" is plain, and at the end.
+void RefuseMisplacedCommands(const std::vector<std::string>& arguments,
+                             const std::vector<std::string>& plain) {
+  const auto dashes = std::find(arguments.begin(), arguments.end(), "--");
+  const auto afterDashes =
+      static_cast<size_t>(arguments.end() - dashes) - (dashes != arguments.end());
+  for (size_t i = 0; i + afterDashes < plain.size(); ++i) {
+    if (CommandNamed(plain[i])) throw UsageError("the command " + plain[i] + " must come first");
+  }
+}
 
-  CLI::App app("kelconv");
-  app.set_help_flag();  // the usage text is our own
-  app.allow_extras();
-  app.add_flag("--help", help);
-  app.add_flag("--version", version);
-  app.add_flag("--no-data", noData);
-  std::optional<std::string> exports;
-  app.add_option("--export", exports);
-  app.add_option("-j,--jobs", jobs);
-  app.add_option("--files-from", line.filesFrom);
-  app.add_flag("-0", nulSeparated);
-  app.add_flag("--quiet", line.quiet);
-  app.add_flag("--strict", strict);
-  app.add_option("PATH", line.paths);
-  std::vector<std::string> streamPaths;
-  CLI::App* toText = AddStreamConversion(app, "to-text", streamPaths);
-  CLI::App* toBinary = AddStreamConversion(app, "to-binary", streamPaths);
-  std::vector<std::string> checkPaths;
-  CLI::App* check = app.add_subcommand("check");
-  check->set_help_flag();
-  check->allow_extras();
-  check->add_option("PATH", checkPaths);
-  app.require_subcommand(0, 1);
+void ReadBatchOptions(const GivenOptions& given, CommandLine& line) {
+  if (const auto jobs = given.Value("--jobs")) line.jobs = ParseJobs(*jobs);
+  line.filesFrom = given.Value("--files-from").value_or("");
+  if (given.Has("-0") && line.filesFrom.empty()) throw UsageError("-0 needs --files-from");
+  line.listSeparator = given.Has("-0") ? '\0' : '\n';
+  line.recursive = given.Has("--recursive");
+  line.reportFile = given.Value("--report").value_or("");
+  if (given.Has("--quiet") && given.Has("--verbose"))
+    throw UsageError("--quiet and --verbose do not go together");
+  line.chatter = given.Has("--quiet")     ? Chatter::Quiet
+                 : given.Has("--verbose") ? Chatter::Verbose
+                                          : Chatter::Normal;
+  if (line.paths.empty() && line.filesFrom.empty()) throw UsageError("no input given");
+  if (line.filesFrom == "-" &&
+      std::find(line.paths.begin(), line.paths.end(), "-") != line.paths.end())
+    throw UsageError("standard input cannot be both the path list and an input");
+}
 
-  // CLI11 takes the arguments last first.
-  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
-  try {
-    app.parse(reversed);
-  } catch (const CLI::ParseError& error) {
-    // A stream conversion with more or fewer paths, --export given twice, or
-    // an option without its value gets here.
-    if (toText->parsed() || toBinary->parsed() || arguments.front() == "to-text" ||
-        arguments.front() == "to-binary")
-      throw UsageError(arguments.front() + " needs IN and OUT");
-    const auto exportOptions = std::count_if(arguments.begin(), arguments.end(), [](auto& a) {
-      return a == "--export" || a.starts_with("--export=");
-    });
-    if (exportOptions > 1) throw UsageError("--export given more than once");
-    throw UsageError(error.what());
-  }
-  if (help || version) {
-    if (arguments.size() > 1)
-      throw UsageError("unexpected argument after " + std::string(help ? "--help" : "--version"));
-    line.command = help ? Command::Help : Command::Version;
-    return line;
-  }
-  for (const CLI::App* command : {&app, toText, toBinary, check}) RefuseExtras(*command);
-  if (toText->parsed() || toBinary->parsed()) {
-    if (streamPaths.size() != 2) throw UsageError(arguments.front() + " needs IN and OUT");
-    if (noData || strict || exports || !line.paths.empty() || !jobs.empty() ||
-        !line.filesFrom.empty() || nulSeparated || line.quiet)
-      throw UsageError("to-text and to-binary take only IN and OUT");
-    line.paths = std::move(streamPaths);
-    line.command = toText->parsed() ? Command::ToText : Command::ToBinary;
-    return line;
-  }
-  if (check->parsed()) {
-    if (noData || strict || exports || !line.paths.empty() || !jobs.empty() ||
-        !line.filesFrom.empty() || nulSeparated || line.quiet)
-      throw UsageError("check takes only paths");
-    if (checkPaths.empty()) throw UsageError("no input given");
-    line.paths = std::move(checkPaths);
-    line.command = Command::Check;
-    return line;
-  }
-  line.command = Command::Convert;
+void ReadConversionOptions(const GivenOptions& given, CommandLine& line) {
+  const bool noData = given.Has("--no-data");
   line.conversion.includeData = !noData;
-  if (exports) {
+  if (const auto exports = given.Value("--export")) {
     if (noData) throw UsageError("--export writes data; it cannot go with --no-data");
     line.conversion.exports = ExportFormatList(*exports);
   }
-  line.conversion.strict = strict;
-  if (!jobs.empty()) line.jobs = ParseJobs(jobs);
-  if (nulSeparated && line.filesFrom.empty()) throw UsageError("-0 needs --files-from");
-  line.listSeparator = nulSeparated ? '\0' : '\n';
-  if (line.paths.empty() && line.filesFrom.empty()) throw UsageError("no input given");
+  line.conversion.strict = given.Has("--strict");
+  line.outputDir = given.Value("--output-dir").value_or("");
+  line.userOptions = !given.Has("--no-user-options");
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) throw UsageError("no input given");
+  const CommandRow* named = CommandNamed(arguments.front());
+  const CommandRow& command = named ? *named : CommandRowOf(Command::Convert);
+  CommandLine line;
+  const std::vector<std::string> rest(arguments.begin() + (named ? 1 : 0), arguments.end());
+  const GivenOptions given = ParseOptions(rest, line.paths);
+  RefuseMisplacedCommands(rest, line.paths);
+
+  const bool help = given.Has("--help");
+  if (help || given.Has("--version")) {
+    if (arguments.size() > 1)
+      throw UsageError(std::string(help ? "--help" : "--version") + " takes no other argument");
+    line.command = help ? Command::Help : Command::Version;
+    return line;
+  }
+  RefuseForeignOptions(given, command);
+  line.command = command.command;
+  switch (command.command) {
+    case Command::ToText:
+    case Command::ToBinary:
+      if (line.paths.empty() || line.paths.size() > 2)
+        throw UsageError(std::string(command.name) + " needs IN and at most one OUT");
+      break;
+    case Command::Convert:
+      ReadConversionOptions(given, line);
+      ReadBatchOptions(given, line);
+      break;
+    default:
+      ReadBatchOptions(given, line);
+      break;
+  }
   return line;
 }
 

@@ -9,9 +9,10 @@
 namespace kel {
 
 struct FileReport {
-  std::vector<std::string> warnings;   // what the reader had to drop, in reading order
-  std::optional<std::string> failure;  // the message of the failure that ended the file
-  bool warningsFail = false;           // a warning fails the file (check, --strict)
+  std::vector<std::string> warnings;      // what the reader had to drop, in reading order
+  std::optional<std::string> failure;     // the message of the failure that ended the file
+  bool warningsFail = false;              // a warning fails the file (check, --strict)
+  std::vector<std::string> outputs = {};  // the files written, in the order written
 
   bool Failed() const { return failure.has_value() || (warningsFail && !warnings.empty()); }
   // Whether the report has lines to print.

@@ -1,11 +1,15 @@
 #include "cli/PathList.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <fstream>
-#include <iostream>
+#include <cstring>
+#include <sstream>
 
 #include "platform/DirectorySearch.h"
 #include "platform/Exceptions.h"
+#include "platform/File.h"
 
 namespace kel {
 
@@ -19,11 +23,28 @@ std::vector<std::string> ReadPathList(std::istream& list, char separator) {
 }
 
 std::vector<std::string> ReadPathListFile(const std::string& fileName, char separator) {
-  if (fileName == "-") return ReadPathList(std::cin, separator);
-  if (IsFolder(fileName)) RaiseFileOpenError(fileName, EISDIR);
-  std::ifstream list(fileName, std::ios::binary);
-  if (!list) RaiseFileOpenError(fileName, errno);
-  return ReadPathList(list, separator);
+  const bool standardInput = fileName == "-";
+  const auto raiseReadError = [&](int error) {
+    if (standardInput)
+      throw EFReadError("Cannot read standard input: " + std::string(std::strerror(error)));
+    RaiseFileReadError(fileName, error);
+  };
+  File list;
+  if (standardInput) {
+    const int handle = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (handle < 0) raiseReadError(errno);
+    list.Adopt(handle);
+  } else {
+    if (IsFolder(fileName)) RaiseFileOpenError(fileName, EISDIR);
+    list.Open(fileName, File::Access::Read);
+  }
+  std::string text;
+  char chunk[1 << 16];
+  for (int64_t read; (read = list.Read(chunk, sizeof chunk)) > 0;)
+    text.append(chunk, static_cast<size_t>(read));
+  if (list.LastReadError() != 0) raiseReadError(list.LastReadError());
+  std::istringstream paths(std::move(text));
+  return ReadPathList(paths, separator);
 }
 
 }  // namespace kel

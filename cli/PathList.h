@@ -14,7 +14,9 @@ std::vector<std::string> ReadPathList(std::istream& list, char separator);
 
 // The paths of the list file `fileName`, or of standard input for "-".
 // Raises EFOpenError "Cannot open file "%s". %s" when the file cannot be
-// read.
+// opened, and EFReadError "Cannot read file "%s": %s" (for standard input
+// "Cannot read standard input: %s") when it cannot be read to its end,
+// as a closed standard input or a folder cannot.
 std::vector<std::string> ReadPathListFile(const std::string& fileName, char separator);
 
 }  // namespace kel

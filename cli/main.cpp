@@ -14,10 +14,12 @@
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   kel::RemoveTemporaryFilesOnSignals();
-  kel::SetUserOptions(kel::LoadUserOptionStore());
-  kel::RegisterModelClasses();
   try {
-    return kel::RunCommand(kel::ParseCommandLine(arguments), std::cout, std::cerr);
+    const kel::CommandLine line = kel::ParseCommandLine(arguments);
+    // Without the user's file every option keeps its default.
+    if (line.userOptions) kel::SetUserOptions(kel::LoadUserOptionStore());
+    kel::RegisterModelClasses();
+    return kel::RunCommand(line, std::cout, std::cerr);
   } catch (const kel::UsageError& error) {
     std::cerr << "kelconv: " << kel::EscapeControlCharacters(error.what())
               << "\nTry 'kelconv --help'.\n";

@@ -28,4 +28,8 @@ void RaiseFileWriteError(const std::string& fileName, int error) {
   throw EFWriteError("Cannot write file \"" + FullPath(fileName) + "\": " + std::strerror(error));
 }
 
+void RaiseFileReadError(const std::string& fileName, int error) {
+  throw EFReadError("Cannot read file \"" + FullPath(fileName) + "\": " + std::strerror(error));
+}
+
 }  // namespace kel

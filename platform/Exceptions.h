@@ -25,6 +25,7 @@ KEL_DECLARE_EXCEPTION(EStreamError, Exception);
 KEL_DECLARE_EXCEPTION(EFOpenError, EStreamError);
 KEL_DECLARE_EXCEPTION(EFCreateError, EStreamError);
 KEL_DECLARE_EXCEPTION(EFWriteError, EStreamError);
+KEL_DECLARE_EXCEPTION(EFReadError, EStreamError);
 
 // The failures of opening and creating a file: EFOpenError
 // "Cannot open file "%s". %s" and EFCreateError "Cannot create file "%s". %s",
@@ -34,5 +35,7 @@ KEL_DECLARE_EXCEPTION(EFWriteError, EStreamError);
 [[noreturn]] void RaiseFileCreateError(const std::string& fileName, int error);
 // The failure of writing a file: EFWriteError "Cannot write file "%s": %s".
 [[noreturn]] void RaiseFileWriteError(const std::string& fileName, int error);
+// The failure of reading a file: EFReadError "Cannot read file "%s": %s".
+[[noreturn]] void RaiseFileReadError(const std::string& fileName, int error);
 
 }  // namespace kel

@@ -38,6 +38,11 @@ void File::Create(const std::string& fileName) {
   if (FHandle < 0) RaiseFileCreateError(fileName, errno);
 }
 
+void File::Adopt(int handle) {
+  Close();
+  FHandle = handle;
+}
+
 void File::LockShared() {
   ::flock(FHandle, LOCK_SH | LOCK_NB);
 }
@@ -48,6 +53,7 @@ int64_t File::Read(void* buffer, int64_t count) {
   while (done < count) {
     const ssize_t n = ::read(FHandle, bytes + done, static_cast<size_t>(count - done));
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0) FLastReadError = errno;
     if (n <= 0) break;
     done += n;
   }

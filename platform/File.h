@@ -24,12 +24,15 @@ class File {
   // closing the one open before. Raises EFCreateError
   // "Cannot create file "%s". %s".
   void Create(const std::string& fileName);
+  // Takes `handle`, an open file of the system, as this file, closing the
+  // one open before; it is closed with this file.
+  void Adopt(int handle);
   // Takes an advisory shared lock where it can: other readers may hold it
   // too, a writer that asks for an exclusive lock is kept out.
   void LockShared();
 
   // Reads up to `count` bytes; fewer only at the end of the file or when
-  // the system fails.
+  // the system fails (LastReadError).
   int64_t Read(void* buffer, int64_t count);
   // Writes up to `count` bytes; fewer only when the system fails.
   int64_t Write(const void* buffer, int64_t count);
@@ -43,10 +46,13 @@ class File {
   // The system's error (an errno value) of the last write or close that
   // failed; 0 when none did.
   int LastWriteError() const { return FLastWriteError; }
+  // The system's error of the last read that failed; 0 when none did.
+  int LastReadError() const { return FLastReadError; }
 
  private:
   int FHandle = -1;
   int FLastWriteError = 0;
+  int FLastReadError = 0;
 };
 
 }  // namespace kel

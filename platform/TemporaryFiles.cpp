@@ -1,5 +1,6 @@
 #include "platform/TemporaryFiles.h"
 
+#include <fcntl.h>
 #include <limits.h>
 #include <pthread.h>
 #include <signal.h>
@@ -17,11 +18,12 @@ enum SlotState : int { kFree, kFilling, kRegistered };
 
 struct Slot {
   std::atomic<int> state{kFree};
-  char fileName[PATH_MAX];
+  int folder = -1;
+  char name[NAME_MAX + 1];
 };
 
 // Enough for every output of a chart on every worker of a batch.
-std::array<Slot, 256> gSlots;
+std::array<Slot, 2048> gSlots;
 // Set by the first signal handler; uninterrupted steps that start after it
 // wait for the end of the process instead.
 std::atomic<bool> gEnding{false};
@@ -37,7 +39,7 @@ void RemoveTemporaryFilesAndEnd(int signal) {
     ::nanosleep(&pause, nullptr);
   }
   for (Slot& slot : gSlots) {
-    if (slot.state.load() == kRegistered) ::unlink(slot.fileName);
+    if (slot.state.load() == kRegistered) ::unlinkat(slot.folder, slot.name, 0);
   }
   // The handler was reset to the default on entry and the signal is not
   // held back inside it: raising it ends the process by this signal.
@@ -68,12 +70,14 @@ void RemoveTemporaryFilesOnSignals() {
   ::signal(SIGXFSZ, SIG_IGN);
 }
 
-TemporaryFileRegistration::TemporaryFileRegistration(const std::string& fileName) : FSlot(-1) {
-  if (fileName.size() >= PATH_MAX) return;
+TemporaryFileRegistration::TemporaryFileRegistration(int folderHandle, const std::string& name)
+    : FSlot(-1) {
+  if (name.size() > NAME_MAX) return;
   for (size_t i = 0; i < gSlots.size(); ++i) {
     int expected = kFree;
     if (!gSlots[i].state.compare_exchange_strong(expected, kFilling)) continue;
-    std::memcpy(gSlots[i].fileName, fileName.c_str(), fileName.size() + 1);
+    gSlots[i].folder = folderHandle;
+    std::memcpy(gSlots[i].name, name.c_str(), name.size() + 1);
     gSlots[i].state.store(kRegistered);
     FSlot = static_cast<int>(i);
     return;

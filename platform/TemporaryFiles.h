@@ -14,12 +14,14 @@ namespace kel {
 // with EFBIG instead of ending the process by SIGXFSZ.
 void RemoveTemporaryFilesOnSignals();
 
-// Registers a temporary file for the life of the object. Slots are fixed, so
-// that a signal handler can read them; past the last slot a file stays
-// unregistered (and is still removed by the next writer of its output).
+// Registers a temporary file, the name `name` in the open folder
+// `folderHandle` (which stays open as long), for the life of the object.
+// Slots are fixed, so that a signal handler can read them; past the last
+// slot a file stays unregistered (and is still removed by the next writer
+// of its output).
 class TemporaryFileRegistration {
  public:
-  explicit TemporaryFileRegistration(const std::string& fileName);
+  TemporaryFileRegistration(int folderHandle, const std::string& name);
   ~TemporaryFileRegistration();
   TemporaryFileRegistration(const TemporaryFileRegistration&) = delete;
   TemporaryFileRegistration& operator=(const TemporaryFileRegistration&) = delete;

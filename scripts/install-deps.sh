@@ -4,9 +4,16 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libicu-dev libcli11-dev qt6-base-dev clang libclang-rt-14-dev xvfb xauth libxml2-utils
-          fonts-dejavu-core dpkg-dev desktop-file-utils man-db groff-base
-          python3 libreoffice-calc-nogui libxlsxwriter-dev
-          python3-pandas python3-openpyxl gnumeric)
+          fonts-dejavu-core dpkg-dev desktop-file-utils man-db groff-base python3
+          libreoffice-calc-nogui libxlsxwriter-dev
+          # the data tools that read the CSV and XLSX exports back
+          python3-pandas python3-openpyxl gnumeric
+          # the window driven under Xvfb
+          xdotool xclip
+          # the packages' checks
+          lintian devscripts appstream
+          # the command-line recipes
+          git parallel jq)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

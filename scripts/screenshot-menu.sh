@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the README's picture of the installed converter: builds and installs
-# the Debian package (as root), starts a small desktop (openbox with an lxpanel
+# the Debian packages (as root), starts a small desktop (openbox with an lxpanel
 # application menu) on a virtual X display, opens Office > "Kel to text format
 # converter" from the menu and saves the menu and the opened window side by
 # side to docs/menu.png.
@@ -11,7 +11,9 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
   xvfb openbox lxpanel xdotool imagemagick dpkg-dev > /dev/null
 "$root/scripts/build.sh" "$build" -DCMAKE_BUILD_TYPE=Release
 (cd "$build" && cpack -G DEB > /dev/null)
-apt-get install -y -qq "$build"/kel-converter_*_"$(dpkg --print-architecture)".deb > /dev/null
+arch=$(dpkg --print-architecture)
+apt-get install -y -qq "$build"/kel-converter_*_"$arch".deb "$build"/kelconv_*_"$arch".deb \
+  > /dev/null
 
 scratch=$(mktemp -d)
 display=:77

@@ -1,12 +1,79 @@
 #!/usr/bin/env bash
-# Takes the README's picture of the window: builds the converter, starts it on
-# a virtual X display and saves the window's image to docs/window.png.
+# Takes the README's pictures of the window on a virtual X display with the
+# openbox window manager, title bars included: the window at 100 % and at
+# 200 % scaling (docs/window.png, docs/window-200.png), and the outcome box
+# of a folder batch that stopped at a file that is no chart, its details
+# shown (docs/outcome.png).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+  xvfb openbox xdotool imagemagick > /dev/null
 cmake -S "$root" -B "$build" -G Ninja -DKEL_WINDOW=ON > /dev/null
 cmake --build "$build" --target kel-converter
+
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1280x1024x24 3> "$scratch/display" > /dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+DISPLAY=:$(cat "$scratch/display")
+export DISPLAY QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$scratch/config
+openbox > /dev/null 2>&1 &
+pids+=($!)
+sleep 1
 mkdir -p "$root/docs"
-xvfb-run -a -s "-screen 0 1024x768x24" \
-  "$build/app/kel-converter" --screenshot "$root/docs/window.png"
-echo "Saved $root/docs/window.png"
+
+# Saves the window `$1` with its frame to docs/$2.
+shoot() {
+  sleep 1
+  import -frame -window "$1" "$root/docs/$2"
+  echo "Saved $root/docs/$2"
+}
+
+for scale in 1 2; do
+  QT_SCALE_FACTOR=$scale "$build/app/kel-converter" &
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kel to text format converter$')
+  shoot "$window" "$([ $scale = 1 ] && echo window.png || echo window-200.png)"
+  kill $!
+  wait $! 2> /dev/null || true
+done
+
+# A folder of charts, one of them with a class the reader does not know and
+# a property no class has, and one file that is no chart.
+charts=$scratch/charts
+mkdir "$charts"
+for name in sales quarterly titles axes all_series walls_gradient; do
+  cp "$root/samples/$name.kel" "$charts/"
+done
+printf 'object Chart1: TChart\n  object Series1: TNoSuchSeries\n  end\n  object Series2: TBarSeries\n    NoSuchProperty = 3\n  end\nend\n' \
+  > "$charts/regions.kel"
+echo "Budget 2026: see the spreadsheet." > "$charts/budget.kel"
+
+"$build/app/kel-converter" &
+pids+=($!)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kel to text format converter$')
+xdotool windowactivate --sync "$window" key alt+o alt+c
+chooser=$(timeout 20 xdotool search --sync --onlyvisible --name '^Find Directory$')
+xdotool windowactivate --sync "$chooser" type --delay 10 "$charts"
+xdotool key Return
+# The outcome box is the later of the two windows with the program's title
+# (the progress dialog stays up behind it).
+box=""
+for _ in $(seq 100); do
+  boxes=$(xdotool search --onlyvisible --name '^kel-converter$' || true)
+  if [ "$(echo "$boxes" | grep -c .)" -ge 2 ]; then
+    box=$(echo "$boxes" | sort -n | tail -1)
+    break
+  fi
+  sleep 0.2
+done
+[ -n "$box" ] || { echo "screenshot: no outcome box appeared" >&2; exit 1; }
+# "Show Details..." comes just before the default button.
+xdotool windowactivate --sync "$box" key shift+Tab space
+shoot "$box" outcome.png

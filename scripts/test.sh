@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole test suite: the unit and
-# golden tests and the corpus replays, the spreadsheet exports read back by
-# LibreOffice and gnumeric, a check of the Debian package made from the Release build, the
-# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a
-# bounded run of every fuzz target. Prints the time of each stage at its end.
+# golden tests and the corpus replays, the real window driven under Xvfb, the
+# spreadsheet exports read back by LibreOffice and gnumeric, a check of the
+# Debian package made from the Release build, the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded run of every
+# fuzz target. Prints the time of each stage at its end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -13,6 +14,7 @@ export QT_QPA_PLATFORM=offscreen
 stage "Install" scripts/install-deps.sh
 stage "Release build" scripts/build.sh build -DCMAKE_BUILD_TYPE=Release
 stage "Release tests" ctest --test-dir build --output-on-failure -j2 -LE soffice
+stage "Window under Xvfb" scripts/test-window.sh build
 stage "Spreadsheets read by LibreOffice and gnumeric" ctest --test-dir build --output-on-failure -L soffice
 stage "Debian package" scripts/package-check.sh build
 stage "ASan and UBSan build" scripts/build-sanitized.sh build-asan

@@ -1,6 +1,7 @@
 // Writing output files through streams so that each is either complete or
 // not there: a failed write never leaves a truncated file, and earlier good
-// files stay.
+// files stay. A device, a FIFO or a file handed over open is written
+// straight through (ReplaceFilesTogether).
 #pragma once
 
 #include <functional>
@@ -17,11 +18,12 @@ struct StreamReplacement {
   std::function<void(TStream&)> write;
 };
 
-// Lets each `write` fill a temporary file in the folder of its `fileName`,
-// then puts all of them in place together (ReplaceFilesTogether). When a
-// write or the file system fails, the temporary files are removed, every
-// file is left as it was and the failure propagates; a file that cannot be
-// made raises EFCreateError "Cannot create file "%s". %s", one that cannot be
+// Lets each `write` fill a temporary file in the folder of its `fileName`
+// (or the file itself, when it is written straight through), then puts all
+// of them in place together (ReplaceFilesTogether). When a write or the
+// file system fails, the temporary files are removed, every replaced file
+// is left as it was and the failure propagates; a file that cannot be made
+// raises EFCreateError "Cannot create file "%s". %s", one that cannot be
 // written EFWriteError "Cannot write file "%s": %s" with the system's
 // reason, both naming the file to write.
 void WriteFilesAtomically(const std::vector<StreamReplacement>& files);

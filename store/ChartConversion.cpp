@@ -29,8 +29,8 @@ std::vector<TExportFormatInfo> RequestedExports(const ConversionOptions& options
   return formats;
 }
 
-[[noreturn]] void RefuseOutput(const std::string& output, const std::string& reason) {
-  throw EFCreateError("Cannot write file \"" + output + "\": " + reason);
+std::string OutputName(const std::string& outputStem, std::string_view extension) {
+  return outputStem + "." + std::string(extension);
 }
 
 // Loads the chart file `inputName` into chart, tolerating what cannot be
@@ -46,35 +46,42 @@ ConversionWarnings LoadChartFile(TCustomChart& chart, const std::string& inputNa
 
 }  // namespace
 
-std::string ChartOutputName(const std::string& path, const std::string& extension) {
-  // Only the file name's own extension is replaced, never a dot in a folder
-  // name or an earlier dot of the base name.
-  const PathParts parts = SplitPath(path, kAnyPlatformSeparators);
-  const std::string_view stem = parts.name.substr(0, parts.name.rfind('.'));
-  return std::string(parts.folder) + std::string(stem) + "." + extension;
+std::string OutputRefusal(const std::string& output, const std::string& reason) {
+  return "Cannot write file \"" + output + "\": " + reason;
 }
 
-std::vector<std::string> PossibleChartOutputNames(const std::string& path,
+std::string ChartOutputStem(const std::string& path) {
+  // Only the file name's own extension goes, never a dot in a folder name
+  // or an earlier dot of the base name.
+  const PathParts parts = SplitPath(path, kAnyPlatformSeparators);
+  return std::string(parts.folder) + std::string(parts.name.substr(0, parts.name.rfind('.')));
+}
+
+std::string ChartOutputName(const std::string& path, const std::string& extension) {
+  return OutputName(ChartOutputStem(path), extension);
+}
+
+std::vector<std::string> PossibleChartOutputNames(const std::string& outputStem,
                                                   const ConversionOptions& options) {
-  std::vector<std::string> names{ChartOutputName(path, "txt")};
+  std::vector<std::string> names{OutputName(outputStem, "txt")};
   for (const TExportFormatInfo& info : RequestedExports(options))
-    names.push_back(ChartOutputName(path, std::string(info.Extension)));
+    names.push_back(OutputName(outputStem, info.Extension));
   return names;
 }
 
 std::vector<ChartOutput> ChartOutputs(TCustomChart& chart,
-                                      const std::string& path,
+                                      const std::string& outputStem,
                                       const ConversionOptions& options) {
   const bool includeData = options.includeData;
   std::vector<ChartOutput> outputs;
-  outputs.push_back({{ChartOutputName(path, "txt"),
+  outputs.push_back({{OutputName(outputStem, "txt"),
                       [&chart, includeData](TStream& stream) {
                         WriteChartTextStreamed(chart, stream, includeData);
                       }},
                      {}});
   if (chart.SeriesCount() > 0) {
     for (const TExportFormatInfo& info : RequestedExports(options)) {
-      outputs.push_back({{ChartOutputName(path, std::string(info.Extension)),
+      outputs.push_back({{OutputName(outputStem, info.Extension),
                           [&chart, format = info.Format](TStream& stream) {
                             CreateConverterExport(chart, format)->SaveToStream(stream);
                           }},
@@ -89,11 +96,15 @@ std::vector<ChartOutput> ChartOutputs(TCustomChart& chart,
 EConversionWarnings::EConversionWarnings(ConversionWarnings warnings)
     : Exception("warning: " + warnings.front()), FWarnings(std::move(warnings)) {}
 
-ConversionWarnings ConvertChartFile(const std::string& path, const ConversionOptions& options) {
-  const std::string inputName = WithDefaultChartExtension(path);
-  for (const std::string& output : PossibleChartOutputNames(path, options)) {
+ConversionWarnings ConvertChartFile(const std::string& path,
+                                    const std::string& outputStem,
+                                    const ConversionOptions& options,
+                                    std::vector<std::string>* written) {
+  const std::string inputName = ChartInputName(path);
+  for (const std::string& output : PossibleChartOutputNames(outputStem, options)) {
     // The output first: it is usually missing, which one call tells.
-    if (AreSameFile(output, inputName)) RefuseOutput(output, "it is the input file");
+    if (AreSameFile(output, inputName))
+      throw EFCreateError(OutputRefusal(output, kOutputIsTheInput));
   }
   // The chart belongs to a host component for the length of one file, as it
   // would to a window: references to its children are written relative to it.
@@ -105,7 +116,7 @@ ConversionWarnings ConvertChartFile(const std::string& path, const ConversionOpt
   // written, together, and the first refusal is the file's failure.
   std::vector<StreamReplacement> outputs;
   std::exception_ptr refused;
-  for (ChartOutput& output : ChartOutputs(*chart, path, options)) {
+  for (ChartOutput& output : ChartOutputs(*chart, outputStem, options)) {
     try {
       if (output.check) output.check();
     } catch (const Exception&) {
@@ -115,39 +126,20 @@ ConversionWarnings ConvertChartFile(const std::string& path, const ConversionOpt
     outputs.push_back(std::move(output));
   }
   WriteFilesAtomically(outputs);
+  if (written)
+    for (const StreamReplacement& output : outputs) written->push_back(output.fileName);
   if (refused) std::rethrow_exception(refused);
   return warnings;
+}
+
+ConversionWarnings ConvertChartFile(const std::string& path, const ConversionOptions& options) {
+  return ConvertChartFile(path, ChartOutputStem(path), options);
 }
 
 ConversionWarnings CheckChartFile(const std::string& path) {
   TComponent host(nullptr);
   auto* chart = new TChart(&host);
-  return LoadChartFile(*chart, WithDefaultChartExtension(path));
-}
-
-void BatchOutputClaims::Claim(const std::string& path, const ConversionOptions& options) {
-  // The input is claimed even when its outputs are refused: no later output
-  // may replace it. Its own outputs are refused by its conversion.
-  const std::string inputKey = Key(WithDefaultChartExtension(path));
-  FClaims.try_emplace(inputKey, Claimant{path, inputKey, true});
-  std::vector<std::string> keys;
-  for (const std::string& output : PossibleChartOutputNames(path, options)) {
-    keys.push_back(Key(output));
-    const auto earlier = FClaims.find(keys.back());
-    if (earlier == FClaims.end() || earlier->second.inputKey == inputKey) continue;
-    RefuseOutput(output,
-                 (earlier->second.asInput ? "it is the input \"" : "it is written from \"") +
-                     earlier->second.path + "\"");
-  }
-  for (const std::string& key : keys) FClaims.try_emplace(key, Claimant{path, inputKey, false});
-}
-
-std::string BatchOutputClaims::Key(const std::string& path) {
-  const PathParts parts = SplitPath(path);
-  const std::string folder(parts.folder.empty() ? "." : parts.folder);
-  auto [resolved, isNew] = FResolvedFolders.try_emplace(folder);
-  if (isNew) resolved->second = ResolvedFolderName(folder);
-  return JoinPath(resolved->second, parts.name);
+  return LoadChartFile(*chart, ChartInputName(path));
 }
 
 }  // namespace kel

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,10 @@
 namespace kel {
 
 class TCustomChart;
+
+// The name of the outputs of the input `path` beside it, without their
+// extensions: the path without its file name's extension.
+std::string ChartOutputStem(const std::string& path);
 
 // The name of an output beside the input path: its file name's extension
 // replaced by `extension` (given without the dot), added when it has none.
@@ -30,6 +33,12 @@ struct ConversionOptions {
   // Anything dropped while reading fails the file before an output is written.
   bool strict = false;
 };
+
+// The message of an output that may not be written:
+// "Cannot write file "OUTPUT": REASON".
+std::string OutputRefusal(const std::string& output, const std::string& reason);
+// The reason given for an output that is the conversion's own input.
+inline constexpr const char* kOutputIsTheInput = "it is the input file";
 
 // What the reader had to drop from a chart file, one message per entry, in
 // reading order.
@@ -54,22 +63,22 @@ struct ChartOutput : StreamReplacement {
   std::function<void()> check;
 };
 
-// Every file a conversion of `path` with these options may write, whatever
-// the chart holds: the names ChartOutputs can give, known before loading.
-std::vector<std::string> PossibleChartOutputNames(const std::string& path,
+// Every file a conversion with these options may write to the names
+// `outputStem` + "." + extension, whatever the chart holds: the names
+// ChartOutputs can give, known before loading.
+std::vector<std::string> PossibleChartOutputNames(const std::string& outputStem,
                                                   const ConversionOptions& options);
 
-// The files a conversion of the chart loaded from `path` writes, in order:
-// ChartOutputName(path, "txt") with the text form and, when the options
-// include data and the chart has series, one document of the values per
-// export format, in the order of ExportFormats(), named with the format's
-// extension.
+// The files a conversion of `chart` writes, in order: `outputStem` + ".txt"
+// with the text form and, when the options include data and the chart has
+// series, one document of the values per export format, in the order of
+// ExportFormats(), named with the format's extension.
 std::vector<ChartOutput> ChartOutputs(TCustomChart& chart,
-                                      const std::string& path,
+                                      const std::string& outputStem,
                                       const ConversionOptions& options);
 
-// Converts the chart file at `path` (the default extension added when the
-// path has none) and writes its ChartOutputs together: all of them are
+// Converts the chart file at `path` (read from ChartInputName(path)) and
+// writes its ChartOutputs, named from `outputStem`, together: all of them are
 // replaced, or on failure none. A document the chart does not fit (its
 // check raises) is left out and its failure raised after the others are
 // written. Raises the loading, reading or file failure as an exception
@@ -77,37 +86,18 @@ std::vector<ChartOutput> ChartOutputs(TCustomChart& chart,
 // conversion raises EConversionWarnings instead of writing when anything
 // was dropped. An input that is one of its own possible outputs (the same
 // file, also through a link) is refused before anything is read:
-// EFCreateError "Cannot write file "OUT": it is the input file".
+// EFCreateError "Cannot write file "OUT": it is the input file". The names
+// of the files written go to `written` when given, also when a refused
+// document is raised after them.
+ConversionWarnings ConvertChartFile(const std::string& path,
+                                    const std::string& outputStem,
+                                    const ConversionOptions& options,
+                                    std::vector<std::string>* written = nullptr);
+// ConvertChartFile with the outputs beside the input (ChartOutputStem).
 ConversionWarnings ConvertChartFile(const std::string& path, const ConversionOptions& options);
 
 // Loads the chart file at `path` as ConvertChartFile does and writes
 // nothing; returns what the reader dropped.
 ConversionWarnings CheckChartFile(const std::string& path);
-
-// The outputs of one batch, claimed input by input in the batch's order, so
-// that no output replaces an input of the batch or another input's output,
-// whichever input happens to be converted first.
-class BatchOutputClaims {
- public:
-  // Claims the input `path` and its PossibleChartOutputNames. Raises
-  // EFCreateError, claiming the input only, when an output is already
-  // claimed by another input:
-  // "Cannot write file "OUT": it is written from "EARLIER"" or, for an
-  // earlier input, "Cannot write file "OUT": it is the input "EARLIER"".
-  // Paths are compared with their folders resolved, so that two spellings of
-  // one folder meet.
-  void Claim(const std::string& path, const ConversionOptions& options);
-
- private:
-  struct Claimant {
-    std::string path;      // the input as the batch names it
-    std::string inputKey;  // the input as Key gives it: one input listed twice meets itself
-    bool asInput = false;
-  };
-  std::string Key(const std::string& path);
-
-  std::map<std::string, Claimant> FClaims;
-  std::map<std::string, std::string> FResolvedFolders;
-};
 
 }  // namespace kel

@@ -2,8 +2,10 @@
 
 #include "persist/BinaryToText.h"
 #include "persist/TextToBinary.h"
+#include "platform/FileIdentity.h"
 #include "platform/Path.h"
 #include "store/ChartException.h"
+#include "store/InputStream.h"
 
 namespace kel {
 namespace {
@@ -78,6 +80,11 @@ std::string WithDefaultChartExtension(const std::string& fileName) {
       SplitPath(fileName, kAnyPlatformSeparators).name.find('.') != std::string_view::npos;
   if (hasExtension) return fileName;
   return fileName + "." + std::string(ChartFileExtension);
+}
+
+std::string ChartInputName(const std::string& path) {
+  if (path == kStandardInput) return path;
+  return NameExists(path) ? path : WithDefaultChartExtension(path);
 }
 
 }  // namespace kel

@@ -37,4 +37,10 @@ void ChartBinaryToText(TStream& input, TStream& output);
 // all separate folders here, so that names from either platform work.
 std::string WithDefaultChartExtension(const std::string& fileName);
 
+// The file to read for a chart file given by `path`: standard input for
+// "-", the path itself when anything has that name (a pipe, a FIFO, a file without an extension),
+// or else the path with the default extension added, for a name typed without its extension
+// (WithDefaultChartExtension).
+std::string ChartInputName(const std::string& path);
+
 }  // namespace kel

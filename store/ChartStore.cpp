@@ -3,6 +3,8 @@
 #include <array>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <system_error>
 #include <thread>
 
 #include "model/chart/Chart.h"
@@ -71,7 +73,7 @@ void ReadChartFromStream(TCustomChart* chart,
 void ReadChartFromFile(TCustomChart* chart,
                        const std::string& fileName,
                        const TProcKelCheckError& checkError) {
-  TFileStream file(WithDefaultChartExtension(fileName), fmOpenRead | fmShareDenyWrite);
+  TFileStream file(ChartInputName(fileName), fmOpenRead | fmShareDenyWrite);
   ReadChartFromStream(chart, file, false, checkError);
 }
 
@@ -153,24 +155,30 @@ int64_t PointCount(TCustomChart& chart) {
 
 // Writes the binary form into a pipe on this thread while another thread
 // converts it to text into `output` as it comes. Returns whether the text
-// needs a byte order mark.
-bool WriteChartTextThroughPipe(TCustomChart& chart,
-                               TStream& output,
-                               bool includeData,
-                               bool withByteOrderMark) {
+// needs a byte order mark, or nothing, having written nothing, when the
+// system starts no thread.
+std::optional<bool> WriteChartTextThroughPipe(TCustomChart& chart,
+                                              TStream& output,
+                                              bool includeData,
+                                              bool withByteOrderMark) {
   TPipeStream pipe;
   bool needsMark = false;
   std::exception_ptr converterFailure;
-  std::thread converter([&] {
-    try {
-      uint8_t header[sizeof kChartFileHeader];
-      pipe.ReadBuffer(header, sizeof header);
-      needsMark = ComponentBinaryToTextInOnePass(pipe, output, withByteOrderMark);
-    } catch (...) {
-      converterFailure = std::current_exception();
-    }
-    pipe.CloseReading();
-  });
+  std::thread converter;
+  try {
+    converter = std::thread([&] {
+      try {
+        uint8_t header[sizeof kChartFileHeader];
+        pipe.ReadBuffer(header, sizeof header);
+        needsMark = ComponentBinaryToTextInOnePass(pipe, output, withByteOrderMark);
+      } catch (...) {
+        converterFailure = std::current_exception();
+      }
+      pipe.CloseReading();
+    });
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
   std::exception_ptr writerFailure;
   bool converterStoppedFirst = false;
   try {
@@ -202,15 +210,25 @@ void WriteChartToStream(TCustomChart& chart, TStream& stream, bool includeData, 
 
 void WriteChartTextStreamed(TCustomChart& chart, TStream& output, bool includeData) {
   // A small chart's text is made in memory on this thread: starting the
-  // converting thread would cost more than converting it.
-  if (!includeData || PointCount(chart) < kPointsWorthAThread) {
+  // converting thread would cost more than converting it. So is the text
+  // for an output that cannot go back to put a byte order mark first (a
+  // device, a FIFO).
+  const int64_t start = output.Position();
+  std::optional<bool> needsMark;
+  if (includeData && PointCount(chart) >= kPointsWorthAThread && start >= 0)
+    needsMark = WriteChartTextThroughPipe(chart, output, includeData, false);
+  // Without a thread to convert, the text is made in memory too.
+  if (!needsMark) {
     WriteChartToStream(chart, output, includeData, true);
     return;
   }
-  const int64_t start = output.Position();
-  if (!WriteChartTextThroughPipe(chart, output, includeData, false)) return;
+  if (!*needsMark) return;
   if (output.Seek(start, TSeekOrigin::soBeginning) != start) throw EWriteError(kSWriteError);
-  WriteChartTextThroughPipe(chart, output, includeData, true);
+  // The thread ran once: should it not start again, the text is made anew.
+  if (!WriteChartTextThroughPipe(chart, output, includeData, true)) {
+    if (output.Seek(start, TSeekOrigin::soBeginning) != start) throw EWriteError(kSWriteError);
+    WriteChartToStream(chart, output, includeData, true);
+  }
 }
 
 void WriteChartToFile(TCustomChart& chart,

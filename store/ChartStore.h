@@ -38,8 +38,8 @@ void ReadChartFromStream(TCustomChart* chart,
                          bool readData = false,
                          const TProcKelCheckError& checkError = {},
                          const TProcKelDropped& dropped = {});
-// Opens the file (".kel" added when the name has no extension) and loads it
-// without trailing values.
+// Opens the file (ChartInputName: ".kel" added when nothing has the name as
+// given and it has no extension) and loads it without trailing values.
 void ReadChartFromFile(TCustomChart* chart,
                        const std::string& fileName,
                        const TProcKelCheckError& checkError = {});

@@ -12,6 +12,10 @@ void QtFileOpenDialog::AddFileType(const std::u16string& displayName, const std:
   FFileTypes << ToQString(displayName) + " (" + ToQString(mask) + ")";
 }
 
+void QtFileOpenDialog::SetInitialFolder(const std::string& folder) {
+  if (!folder.empty()) FDialog.setDirectory(QFile::decodeName(folder.c_str()));
+}
+
 void QtFileOpenDialog::Prepare() {
   if (FOptions & fdoPickFolders) {
     FDialog.setFileMode(QFileDialog::Directory);

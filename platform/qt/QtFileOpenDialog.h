@@ -14,6 +14,7 @@ class QtFileOpenDialog : public FileOpenDialog {
 
   void AddFileType(const std::u16string& displayName, const std::u16string& mask) override;
   void SetOptions(uint32_t options) override { FOptions = options; }
+  void SetInitialFolder(const std::string& folder) override;
   bool Execute() override;
   std::string FileName() const override { return FFileName; }
 

@@ -3,6 +3,7 @@
 // conversions, progress and messages.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,8 +31,10 @@ class FakeFileOpenDialog : public FileOpenDialog {
     types_ += Utf16ToUtf8(displayName) + " (" + Utf16ToUtf8(mask) + ")";
   }
   void SetOptions(uint32_t options) override { options_ = options; }
+  void SetInitialFolder(const std::string& folder) override { folder_ = folder; }
   bool Execute() override {
-    log_.push_back("chooser options=" + std::to_string(options_) + " types=" + types_);
+    log_.push_back("chooser options=" + std::to_string(options_) + " types=" + types_ +
+                   (folder_.empty() ? "" : " in " + folder_));
     return script_.confirm;
   }
   std::string FileName() const override { return script_.path; }
@@ -40,7 +43,37 @@ class FakeFileOpenDialog : public FileOpenDialog {
   EventLog& log_;
   const ChooserScript& script_;
   std::string types_;
+  std::string folder_;
   uint32_t options_ = 0;
+};
+
+// Logs "outcome TEXT" and, when there are any, "details LINES"; answers
+// with the next of `answers`, then with Close.
+class FakeOutcomeBox : public OutcomeBox {
+ public:
+  FakeOutcomeBox(EventLog& log, std::deque<OutcomeAnswer>& answers)
+      : log_(log), answers_(answers) {}
+  OutcomeAnswer Show(const ConversionOutcome& outcome) override {
+    log_.push_back("outcome " + Utf16ToUtf8(OutcomeText(outcome)));
+    if (!outcome.details.empty()) log_.push_back("details " + Utf16ToUtf8(OutcomeDetails(outcome)));
+    if (answers_.empty()) return OutcomeAnswer::Close;
+    const OutcomeAnswer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+  }
+
+ private:
+  EventLog& log_;
+  std::deque<OutcomeAnswer>& answers_;
+};
+
+class FakeFolderMemory : public FolderMemory {
+ public:
+  std::string Last() const override { return folder_; }
+  void Remember(const std::string& folder) override { folder_ = folder; }
+
+ private:
+  std::string folder_;
 };
 
 class FakeMessageBox : public MessageBox {
@@ -82,13 +115,16 @@ class FakeBatchProgress : public BatchProgress {
   int shown_ = 0;
 };
 
-// The services with fakes: conversions are logged as "convert PATH data=0|1"
-// and fail with the message given for their path.
+// The services with fakes: conversions are logged as "convert PATH data=0|1",
+// fail with the message given for their path and return the warnings given
+// for it.
 struct FakeServices {
   EventLog log;
   ChooserScript chooser;
   int cancelAt = 0;
   std::map<std::string, std::string> failures;
+  std::map<std::string, std::vector<std::string>> warnings;
+  std::deque<OutcomeAnswer> answers;
 
   FormServices Make() {
     return {
@@ -97,14 +133,18 @@ struct FakeServices {
         .CreateDirectorySearch = [] { return CreateDirectorySearch(); },
         .CreateBatchProgress =
             [this] { return std::make_unique<FakeBatchProgress>(log, cancelAt); },
+        .Outcomes = std::make_shared<FakeOutcomeBox>(log, answers),
         .Messages = std::make_shared<FakeMessageBox>(log),
         .Failures = std::make_shared<FakeFailureReport>(log),
+        .Folders = std::make_shared<FakeFolderMemory>(),
+        .OpenFolder = [this](const std::string& folder) { log.push_back("open " + folder); },
         .ConvertChartFile =
             [this](const std::string& path, bool includeData) {
               log.push_back("convert " + path + " data=" + (includeData ? "1" : "0"));
               if (const auto found = failures.find(path); found != failures.end()) {
                 throw Exception(found->second);
               }
+              return warnings[path];
             },
     };
   }

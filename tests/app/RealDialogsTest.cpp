@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/QtFolderMemory.h"
 #include "app/QtFormServices.h"
 #include "app/TForm1.h"
 #include "persist/Exceptions.h"
@@ -34,8 +35,10 @@ class RealDialogsTest : public ::testing::Test {
     fs::create_directories(folder_);
     for (const char* name : {"a.kel", "b.kel", "c.kel"}) std::ofstream(folder_ / name) << "x";
     order_ = FindFiles(folder_.string(), "*.kel");
-    form_ = std::make_unique<TForm1>(
-        QtFormServices([this](const std::string& path, bool) { Convert(path); }));
+    form_ = std::make_unique<TForm1>(QtFormServices([this](const std::string& path, bool) {
+      Convert(path);
+      return std::vector<std::string>{};
+    }));
     form_->show();
     QAbstractButton* folderItem = form_->RadioGroup1->Item(1);
     QTest::mouseClick(folderItem, Qt::LeftButton, {}, QPoint(6, folderItem->height() / 2));
@@ -51,7 +54,7 @@ class RealDialogsTest : public ::testing::Test {
       } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         log_.push_back((box->icon() == QMessageBox::Critical ? "error " : "message ") +
                        box->windowTitle().toStdString() + ": " + box->text().toStdString());
-        box->accept();
+        box->escapeButton()->click();
       }
     });
     answerer_.start();
@@ -96,15 +99,35 @@ TEST_F(RealDialogsTest, FolderBatchShowsProgressThenCompletion) {
 
 TEST_F(RealDialogsTest, CancelStopsAfterTheFileInHand) {
   cancelAt_ = 1;
-  EXPECT_EQ(ClickFileButton(), (EventLog{"chooser", Converting(0), Converting(1),
-                                         "message kel-converter: Conversion completed!"}));
+  EXPECT_EQ(ClickFileButton(),
+            (EventLog{"chooser", Converting(0), Converting(1),
+                      "message kel-converter: Conversion cancelled: 2 of 3 files were converted; "
+                      "the rest were not."}));
 }
 
-TEST_F(RealDialogsTest, FailureIsReportedAfterCompletion) {
+TEST_F(RealDialogsTest, FailureIsOneBoxNamingTheFile) {
   failAt_ = 1;
-  EXPECT_EQ(ClickFileButton(), (EventLog{"chooser", Converting(0), Converting(1),
-                                         "message kel-converter: Conversion completed!",
-                                         "error kel-converter: Wrong *.kel file format."}));
+  EXPECT_EQ(ClickFileButton(),
+            (EventLog{"chooser", Converting(0), Converting(1),
+                      "error kel-converter: " + order_[1] +
+                          ": Wrong *.kel file format.\n1 of 3 files were converted before it; "
+                          "the rest were not."}));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(RealDialogsTest, ChooserOpensInTheFolderLastChosen) {
+  std::string shownIn;
+  QObject::disconnect(&answerer_, nullptr, nullptr, nullptr);
+  QObject::connect(&answerer_, &QTimer::timeout, [&shownIn] {
+    if (auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      shownIn = chooser->directory().absolutePath().toStdString();
+      chooser->reject();
+    }
+  });
+  answerer_.start();
+  QtFolderMemory().Remember(folder_.string());
+  EXPECT_EQ(ClickFileButton(), EventLog{});
+  EXPECT_EQ(shownIn, folder_.string());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 std::vector<BatchItem> Items(const std::vector<std::string>& paths) {
   std::vector<BatchItem> items;
-  for (const std::string& path : paths) items.push_back({path, {}});
+  for (const std::string& path : paths) items.push_back({path, {}, path});
   return items;
 }
 
@@ -21,7 +21,8 @@ TEST(BatchRunnerTest, ReportsInInputOrderWhateverOrderTheFilesFinish) {
   // must run at once and finish out of order.
   const std::vector<BatchItem> items = Items({"first", "second", "third", "last"});
   std::latch lastStarted(1);
-  const FileJob job = [&](const std::string& path) -> FileReport {
+  const FileJob job = [&](const BatchItem& item) -> FileReport {
+    const std::string& path = item.path;
     if (path == "first") lastStarted.wait();
     if (path == "last") lastStarted.count_down();
     if (path == "second") throw std::runtime_error("Wrong *.kel file format");
@@ -41,7 +42,8 @@ TEST(BatchRunnerTest, FailuresKnownBeforehandAreReportedInTheirPlace) {
   std::vector<BatchItem> items = Items({"a", "folder", "b"});
   items[1].failure = "Cannot open folder \"folder\". Permission denied";
   std::vector<std::string> ran;
-  const FileJob job = [&](const std::string& path) {
+  const FileJob job = [&](const BatchItem& item) {
+    const std::string& path = item.path;
     ran.push_back(path);
     return FileReport{};
   };
@@ -63,7 +65,7 @@ TEST(BatchRunnerTest, AllConvertedIsTrueAndSilent) {
        std::vector<std::vector<std::string>>{{}, {"one"}, {"one", "two", "three"}}) {
     ProgressLine progress(errors, paths.size(), false);
     EXPECT_TRUE(RunBatch(
-        Items(paths), 2, [](const std::string&) { return FileReport{}; }, errors, progress));
+        Items(paths), 2, [](const BatchItem&) { return FileReport{}; }, errors, progress));
   }
   EXPECT_EQ(errors.str(), "");
 }
@@ -75,7 +77,8 @@ TEST(ProgressLineTest, TextCountsFilesFailuresAndRate) {
 
 TEST(ProgressLineTest, ShownLineIsDrawnInPlaceAndErasedBeforeReports) {
   const std::vector<BatchItem> items = Items({"a", "bad", "c"});
-  const FileJob job = [](const std::string& path) -> FileReport {
+  const FileJob job = [](const BatchItem& item) -> FileReport {
+    const std::string& path = item.path;
     if (path == "bad") throw std::runtime_error("Empty *.kel file");
     return {};
   };

@@ -2,6 +2,7 @@
 // signals, file-size limits, deep nesting, names with control characters and
 // failures between a chart's outputs.
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -88,6 +89,138 @@ TEST_F(KelconvFailureTest, InputsThatCannotSeekAreReadToTheirEnd) {
     EXPECT_EQ(test::ReadFile(folder / "out.txt"), c.text);
     Run("rm -f out.txt f.kel b.kel");
   }
+}
+
+TEST_F(KelconvFailureTest, NamesWithoutTheDefaultExtensionAreReadAsGiven) {
+  struct Case {
+    const char* script;
+    const char* output;  // what the named output holds afterwards
+    const char* text;
+  };
+  const Case cases[] = {
+      {"bash -c '\"$KELCONV\" check <(cat chart.kel)'", nullptr, nullptr},
+      {"mkfifo f && (cat chart.kel > f &) && \"$KELCONV\" f", "f.txt", kConvertedText},
+      {"cp chart.kel noext && \"$KELCONV\" noext", "noext.txt", kConvertedText},
+      {"cp chart.kel noext && \"$KELCONV\" check noext", nullptr, nullptr},
+      // A name typed without its extension still finds the chart file.
+      {"cp chart.kel typed.kel && \"$KELCONV\" typed", "typed.txt", kConvertedText},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    test::WriteFile(folder / "chart.kel", kChart);
+    const ShellOutcome run = Run(c.script);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    if (c.output) EXPECT_EQ(test::ReadFile(folder / c.output), c.text);
+    Run("rm -f f noext typed.kel *.txt");
+  }
+}
+
+// Outputs that are no regular files. The devices are the test's own, made
+// like /dev/null and /dev/full, and so is the link that stands for standard
+// output: a converter that replaced its outputs would replace these, never
+// the machine's.
+TEST_F(KelconvFailureTest, SpecialOutputsAreWrittenIntoAndNeverReplaced) {
+  struct Case {
+    const char* script;
+    bool device;  // makes a device, which needs root
+    int status;
+    std::string err;
+    const char* got;  // what the file "got" holds afterwards
+    const char* text;
+  };
+  const Case cases[] = {
+      {"mknod null c 1 3 && \"$KELCONV\" to-text chart.kel null && test -c null", true, 0, "",
+       nullptr, nullptr},
+      {"mknod null c 1 3 && ln -s null chart.txt && \"$KELCONV\" chart.kel && test -c null && "
+       "test -L chart.txt",
+       true, 0, "", nullptr, nullptr},
+      {"mknod full c 1 7 && \"$KELCONV\" to-text chart.kel full; s=$? && test -c full && exit $s",
+       true, 1,
+       "chart.kel: Cannot write file \"" + folder / "full" + "\": No space left on device\n",
+       nullptr, nullptr},
+      {"mkfifo fifo; timeout 10 cat fifo > got & \"$KELCONV\" to-text chart.kel fifo && wait $!",
+       false, 0, "", "got", kChartText},
+      {"mkfifo chart.txt; timeout 10 cat chart.txt > got & \"$KELCONV\" chart.kel && wait $!",
+       false, 0, "", "got", kConvertedText},
+      {"bash -c '\"$KELCONV\" to-text chart.kel >(cat > got); wait $!'", false, 0, "", "got",
+       kChartText},
+      // Standard output handed over for appending keeps what it held.
+      {"ln -s /proc/self/fd/1 out && echo head > got && \"$KELCONV\" to-text chart.kel out >> got "
+       "&& test -L out",
+       false, 0, "", "got", "head\nobject TChart\r\n  Width = 400\r\nend\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    if (c.device && ::geteuid() != 0) continue;
+    test::WriteFile(folder / "chart.kel", kChart);
+    const ShellOutcome run = Run(c.script);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+    if (c.got) EXPECT_EQ(test::ReadFile(folder / c.got), c.text);
+    Run("rm -f null full fifo out got chart.txt chart.kel");
+  }
+
+  // A document of the values into a device that refuses it: the text is
+  // not written either.
+  if (::geteuid() != 0) return;
+  test::WriteFile(folder / "sales.kel", test::ReadFile(std::string(KEL_SAMPLES) + "/sales.kel"));
+  const ShellOutcome run =
+      Run("mknod full c 1 7 && ln -s full sales.xml && \"$KELCONV\" sales.kel");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "sales.kel: Cannot write file \"" + folder / "sales.xml" +
+                         "\": No space left on device\n");
+  EXPECT_EQ(folder.Names(), (Names{"full", "sales.kel", "sales.xml"}));
+}
+
+TEST_F(KelconvFailureTest, EveryOutputNameIsCheckedBeforeAnyIsReplaced) {
+  const std::string sales = test::ReadFile(std::string(KEL_SAMPLES) + "/sales.kel");
+  // NAME.kel and NAME.txt fit the limit of 255 bytes, NAME.html does not.
+  const std::string name(251, 'n');
+  test::WriteFile(folder / (name + ".kel"), sales);
+  test::WriteFile(folder / (name + ".txt"), "earlier text");
+  const ShellOutcome run = Run("\"$KELCONV\" --export xml,html " + name + ".kel");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, name + ".kel: Cannot create file \"" + folder / (name + ".html") +
+                         "\". File name too long\n");
+  EXPECT_EQ(folder.Names(), (Names{name + ".kel", name + ".txt"}));
+  EXPECT_EQ(test::ReadFile(folder / (name + ".txt")), "earlier text");
+}
+
+TEST_F(KelconvFailureTest, PathsAsLongAsTheSystemAcceptsConvert) {
+  // Folders of 200 characters down to a chart whose path (and that of its
+  // outputs) is as long as the system accepts.
+  std::string path = folder.Path();
+  while (path.size() + 1 + 200 + 1 + 20 < PATH_MAX) {
+    path += "/" + std::string(200, 'f');
+    ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+  }
+  const std::string stem = path + "/" + std::string(PATH_MAX - 1 - path.size() - 1 - 4, 'c');
+  ASSERT_EQ(stem.size() + 4, static_cast<size_t>(PATH_MAX - 1));
+  test::WriteFile(stem + ".kel", kChart);
+  test::WriteFile(stem + ".txt", "earlier text");
+  const ShellOutcome run = Run("\"$KELCONV\" " + test::ShellQuote(stem + ".kel"));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(test::ReadFile(stem + ".txt"), kConvertedText);
+}
+
+TEST_F(KelconvFailureTest, AReadOnlyOutputIsRefusedByItsOwnName) {
+  test::WriteFile(folder / "chart.kel", kChart);
+  test::WriteFile(folder / "chart.txt", "earlier text");
+  ASSERT_EQ(::chmod((folder / "chart.txt").c_str(), 0444), 0);
+  // The system's administrator may write anything: the test runs as nobody.
+  std::string asUser;
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
+    asUser = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  }
+  const ShellOutcome run = Run(asUser + "\"$KELCONV\" chart.kel");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "chart.kel: Cannot create file \"" + folder / "chart.txt" + "\". Permission denied\n");
+  EXPECT_EQ(test::ReadFile(folder / "chart.txt"), "earlier text");
+  EXPECT_EQ(folder.Names(), (Names{"chart.kel", "chart.txt"}));
 }
 
 TEST_F(KelconvFailureTest, TooDeepANestingFailsThatFileAndTheBatchGoesOn) {

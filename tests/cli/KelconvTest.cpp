@@ -32,12 +32,38 @@ using test::kConvertedText;
 TEST_F(KelconvTest, HelpAndVersion) {
   const Outcome help = Kelconv({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.out.find("kelconv to-text IN OUT"), std::string::npos);
+  EXPECT_NE(help.out.find("kelconv to-text IN [OUT]"), std::string::npos);
   EXPECT_EQ(help.err, "");
 
   const Outcome version = Kelconv({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "kelconv " KEL_VERSION "\n");
+}
+
+TEST_F(KelconvTest, StandardOutputThatRefusesWritesIsAFailure) {
+  test::WriteFile(folder / "chart.kel", BinaryChart());
+  const struct {
+    std::vector<std::string> arguments;
+    const char* redirection;
+    std::string err;
+  } cases[] = {
+      {{"--help"},
+       " >/dev/full",
+       "kelconv: Cannot write standard output: No space left on device\n"},
+      {{"--version"},
+       " >/dev/full",
+       "kelconv: Cannot write standard output: No space left on device\n"},
+      {{"--version"}, " >&-", "kelconv: Cannot write standard output: Bad file descriptor\n"},
+      {{"to-text", folder / "chart.kel", "-"},
+       " >/dev/full",
+       folder / "chart.kel" + ": Cannot write standard output: No space left on device\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.front() + c.redirection);
+    const Outcome run = test::RunShell(test::KelconvCommand(c.arguments) + c.redirection, folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.err);
+  }
 }
 
 TEST_F(KelconvTest, HelpFitsAnEightyColumnTerminal) {
@@ -54,7 +80,6 @@ TEST_F(KelconvTest, UsageErrorsExitWithTwo) {
       {},
       {"--bogus"},
       {"to-text"},
-      {"to-text", "a.kel"},
       {"to-binary", "a.kel", "b", "c"},
       {"--help", "x"},
       {"--no-data"},
@@ -113,8 +138,7 @@ TEST_F(KelconvTest, StreamConversionFailuresAreOneLineAndKeepEarlierOutput) {
 
   const Outcome missing = Kelconv({"to-binary", folder / "none.kel", "-"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, folder / "none.kel" + ": Cannot open file \"" + folder / "none.kel" +
-                             "\". No such file or directory\n");
+  EXPECT_EQ(missing.err, folder / "none.kel" + ": No such file or directory\n");
   EXPECT_EQ(missing.out, "");
 
   test::WriteFile(folder / "cut.kel", BinaryChart().substr(0, 20));
@@ -152,8 +176,7 @@ TEST_F(KelconvTest, EveryPathIsTriedAndTheStatusTellsOfFailures) {
   test::WriteFile(folder / "good.kel", BinaryChart());
   const Outcome run = Kelconv({folder / "missing.kel", folder / "good"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, folder / "missing.kel" + ": Cannot open file \"" + folder / "missing.kel" +
-                         "\". No such file or directory\n");
+  EXPECT_EQ(run.err, folder / "missing.kel" + ": No such file or directory\n");
   EXPECT_EQ(test::ReadFile(folder / "good.txt"), kConvertedText);
 
   const Outcome again = Kelconv({folder / "good.kel"});

@@ -1,8 +1,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,16 +25,24 @@ class AtomicFileTest : public ::testing::Test {
   test::TempFolder folder;
 };
 
+// Writes `content` into `file` and closes it.
+void Put(File& file, const std::string& content) {
+  ASSERT_EQ(file.Write(content.data(), static_cast<int64_t>(content.size())),
+            static_cast<int64_t>(content.size()));
+  ASSERT_TRUE(file.Close());
+}
+
 TEST_F(AtomicFileTest, WritesAnEmptyHiddenTemporaryBesideTheTargetThenRenamesIt) {
   const std::string target = folder / "out.txt";
   test::WriteFile(target, "earlier");
-  std::string temporary;
-  ReplaceFileAtomically(target, [&](const std::string& name) {
-    temporary = name;
-    EXPECT_EQ(test::ReadFile(name), "");
-    test::WriteFile(name, "new");
+  std::vector<std::string> namesWhileWriting;
+  ReplaceFileAtomically(target, [&](File& file) {
+    namesWhileWriting = folder.Names();
+    EXPECT_EQ(file.Seek(0, File::Origin::End), 0);
+    Put(file, "new");
   });
-  EXPECT_EQ(temporary.rfind(folder / ".out.txt.", 0), 0u) << temporary;
+  ASSERT_EQ(namesWhileWriting.size(), 2u);
+  EXPECT_EQ(namesWhileWriting[0].rfind(".out.txt.", 0), 0u) << namesWhileWriting[0];
   EXPECT_EQ(test::ReadFile(target), "new");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"out.txt"});
 }
@@ -41,8 +51,8 @@ TEST_F(AtomicFileTest, FailureRemovesTheTemporaryAndKeepsTheTarget) {
   const std::string target = folder / "out.txt";
   test::WriteFile(target, "good");
   EXPECT_THROW(ReplaceFileAtomically(target,
-                                     [](const std::string& name) {
-                                       test::WriteFile(name, "half");
+                                     [](File& file) {
+                                       Put(file, "half");
                                        throw std::runtime_error("boom");
                                      }),
                std::runtime_error);
@@ -54,7 +64,7 @@ TEST_F(AtomicFileTest, TemporaryFileThatCannotBeMadeRaisesTheCreateErrorForTheTa
   const std::string target = folder / "missing/out.txt";
   bool written = false;
   try {
-    ReplaceFileAtomically(target, [&](const std::string&) { written = true; });
+    ReplaceFileAtomically(target, [&](File&) { written = true; });
     FAIL() << "no exception";
   } catch (const EFCreateError& e) {
     EXPECT_EQ(std::string(e.what()),
@@ -65,9 +75,9 @@ TEST_F(AtomicFileTest, TemporaryFileThatCannotBeMadeRaisesTheCreateErrorForTheTa
 
 using Names = std::vector<std::string>;
 
-// A write that fills the temporary file with `content`.
-std::function<void(const std::string&)> Writes(const std::string& content) {
-  return [content](const std::string& name) { test::WriteFile(name, content); };
+// A write that fills the file with `content`.
+std::function<void(File&)> Writes(const std::string& content) {
+  return [content](File& file) { Put(file, content); };
 }
 
 TEST_F(AtomicFileTest, FilesAreReplacedTogetherOrNotAtAll) {
@@ -88,8 +98,8 @@ TEST_F(AtomicFileTest, FilesAreReplacedTogetherOrNotAtAll) {
     std::vector<FileReplacement> files{{here / "a.txt", Writes("new a")},
                                        {here / "a.xml", Writes("new x")}};
     if (c.failingWrite >= 0) {
-      files[static_cast<size_t>(c.failingWrite)].write = [](const std::string& name) {
-        test::WriteFile(name, "half");
+      files[static_cast<size_t>(c.failingWrite)].write = [](File& file) {
+        Put(file, "half");
         throw std::runtime_error("No space left on device");
       };
       EXPECT_THROW(ReplaceFilesTogether(files), std::runtime_error);
@@ -119,6 +129,84 @@ TEST_F(AtomicFileTest, AFolderInTheWayStopsTheReplacementBeforeAnyFileChanges) {
   }
   EXPECT_EQ(test::ReadFile(folder / "a.txt"), "old a");
   EXPECT_EQ(folder.Names(), (Names{"a.txt", "a.xml"}));
+}
+
+TEST_F(AtomicFileTest, WhatIsNoRegularFileIsWrittenStraightThrough) {
+  // A device of the test's own: as /dev/null, it takes what is written.
+  if (::mknod((folder / "null").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
+    GTEST_SKIP() << "making a device needs root";
+  ASSERT_EQ(::symlink("null", (folder / "to-null").c_str()), 0);
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+  const int reader = ::open((folder / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  ReplaceFilesTogether({{folder / "null", Writes("a")},
+                        {folder / "to-null", Writes("b")},
+                        {folder / "fifo", Writes("c")},
+                        {folder / "plain", Writes("d")}});
+  char received[8] = {};
+  EXPECT_EQ(::read(reader, received, sizeof received), 1);
+  EXPECT_EQ(std::string(received), "c");
+  ::close(reader);
+  struct stat info {};
+  for (const char* name : {"null", "to-null"}) {
+    ASSERT_EQ(::stat((folder / name).c_str(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode)) << name;
+  }
+  ASSERT_EQ(::lstat((folder / "to-null").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(folder.Names(), (Names{"fifo", "null", "plain", "to-null"}));
+}
+
+TEST_F(AtomicFileTest, ALinkToARegularFileKeepsLeadingToTheNewFile) {
+  test::WriteFile(folder / "real.txt", "old");
+  ASSERT_EQ(::symlink("real.txt", (folder / "link.txt").c_str()), 0);
+  ReplaceFileAtomically(folder / "link.txt", Writes("new"));
+  struct stat info {};
+  ASSERT_EQ(::lstat((folder / "link.txt").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISLNK(info.st_mode));
+  EXPECT_EQ(test::ReadFile(folder / "real.txt"), "new");
+}
+
+TEST_F(AtomicFileTest, EveryNameIsCheckedBeforeAnythingIsWritten) {
+  test::WriteFile(folder / "a.txt", "old a");
+  ASSERT_EQ(::mkdir((folder / "dir").c_str(), 0700), 0);
+  const struct {
+    std::string name;
+    const char* reason;
+  } cases[] = {
+      {folder / std::string(256, 'n'), "File name too long"},
+      {folder / "dir", "Is a directory"},
+      {folder / "missing/x.txt", "No such file or directory"},
+      {folder / "a.txt/x.txt", "Not a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool written = false;
+    try {
+      ReplaceFilesTogether(
+          {{folder / "a.txt", [&](File&) { written = true; }}, {c.name, Writes("")}});
+      ADD_FAILURE() << "no exception";
+    } catch (const EFCreateError& e) {
+      EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + c.name + "\". " + c.reason);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(folder.Names(), (Names{"a.txt", "dir"}));
+  }
+}
+
+TEST_F(AtomicFileTest, APathNearTheSystemsLimitIsReplacedThoughItsTemporaryIsLonger) {
+  // Folders of 200 characters down to a file whose path is as long as the
+  // system accepts.
+  std::string path = folder.Path();
+  while (path.size() + 1 + 200 + 1 + 20 < PATH_MAX) {
+    path += "/" + std::string(200, 'f');
+    ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+  }
+  path += "/" + std::string(PATH_MAX - 1 - path.size() - 1, 'o');
+  ASSERT_EQ(path.size(), static_cast<size_t>(PATH_MAX - 1));
+  test::WriteFile(path, "old");
+  ReplaceFileAtomically(path, Writes("new"));
+  EXPECT_EQ(test::ReadFile(path), "new");
 }
 
 TEST_F(AtomicFileTest, AReplacedFileKeepsItsMode) {
@@ -175,8 +263,8 @@ TEST_F(AtomicFileTest, ASignalRemovesTheTemporariesAndEndsTheProcessByThatSignal
       RemoveTemporaryFilesOnSignals();
       ReplaceFileAtomically(here / "a.txt", Writes("new a"));
       ReplaceFilesTogether(
-          {{here / "b.txt", Writes("new b")}, {here / "b.xml", [signal](const std::string& name) {
-                                                 test::WriteFile(name, "half");
+          {{here / "b.txt", Writes("new b")}, {here / "b.xml", [signal](File& file) {
+                                                 Put(file, "half");
                                                  ::raise(signal);
                                                }}});
     });

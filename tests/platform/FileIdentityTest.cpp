@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include "platform/FileIdentity.h"
+#include "platform/Path.h"
 #include "tests/platform/TempFolder.h"
 
 namespace kel {
@@ -29,6 +30,35 @@ TEST(AreSameFileTest, FollowsLinksAndOtherSpellings) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.first + " " + c.second);
     EXPECT_EQ(AreSameFile(c.first, c.second), c.same);
+  }
+}
+
+TEST(FollowLinksTest, EndsWhereTheLastLinkLeadsAndTellsOfOpenFileLinks) {
+  test::TempFolder folder;
+  const std::string real = ResolvedFolderName(folder.Path());
+  ASSERT_EQ(::mkdir((folder / "sub").c_str(), 0755), 0);
+  ASSERT_EQ(::symlink("sub", (folder / "dir").c_str()), 0);
+  ASSERT_EQ(::symlink("../next", (folder / "sub/first").c_str()), 0);
+  ASSERT_EQ(::symlink("sub/missing.txt", (folder / "next").c_str()), 0);
+  ASSERT_EQ(::symlink("/proc/self/fd/1", (folder / "out").c_str()), 0);
+  const struct {
+    std::string path;
+    std::string end;
+    bool openFile;
+  } cases[] = {
+      {folder / "plain.txt", real + "/plain.txt", false},
+      {folder / "dir/first", real + "/sub/missing.txt", false},
+      {folder / "out", "", true},
+      {"/dev/fd/0", "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const LinkEnd end = FollowLinks(c.path);
+    EXPECT_EQ(end.throughOpenFileLink, c.openFile);
+    // The folders stay as the links write them.
+    const PathParts parts = SplitPath(end.path);
+    if (!c.openFile)
+      EXPECT_EQ(JoinPath(ResolvedFolderName(std::string(parts.folder)), parts.name), c.end);
   }
 }
 

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -6,6 +8,7 @@
 #include "store/ChartException.h"
 #include "store/ChartFile.h"
 #include "tests/persist/HexBytes.h"
+#include "tests/platform/TempFolder.h"
 
 namespace kel {
 namespace {
@@ -180,6 +183,25 @@ TEST(ChartFileTest, DefaultExtensionIsAddedOnlyWhenThereIsNone) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(WithDefaultChartExtension(c.name), c.expected);
+  }
+}
+
+TEST(ChartFileTest, AnInputNameGetsTheDefaultExtensionOnlyWhenNothingHasIt) {
+  test::TempFolder folder;
+  test::WriteFile(folder / "plain", "object TChart\nend\n");
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("nowhere", (folder / "dangling").c_str()), 0);
+  const struct {
+    std::string name;
+    std::string expected;
+  } cases[] = {
+      {folder / "plain", folder / "plain"},       {folder / "fifo", folder / "fifo"},
+      {folder / "dangling", folder / "dangling"}, {"/dev/stdin", "/dev/stdin"},
+      {folder / "typed", folder / "typed.kel"},   {folder / "typed.txt", folder / "typed.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ChartInputName(c.name), c.expected);
   }
 }
 

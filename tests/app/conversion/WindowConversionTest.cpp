@@ -38,7 +38,7 @@ class WindowConversionTest : public ::testing::Test {
     fs::create_directories(folder_);
     FormServices services = fakes_.Make();
     services.ConvertChartFile = [](const std::string& path, bool includeData) {
-      ConvertChartFile(path, {.includeData = includeData});
+      return ConvertChartFile(path, {.includeData = includeData});
     };
     form_ = std::make_unique<TForm1>(std::move(services));
     form_->show();
@@ -66,7 +66,7 @@ class WindowConversionTest : public ::testing::Test {
 TEST_F(WindowConversionTest, FileModeWritesTheTextForm) {
   const fs::path input = Sample("sales.kel", "sales.kel");
   EXPECT_EQ(Choose(false, input), (EventLog{"chooser options=0 types=KelChart template (*.kel)",
-                                            "chooser released", "message Conversion completed!"}));
+                                            "chooser released", "outcome Conversion completed!"}));
   EXPECT_EQ(ReadFile(folder_ / "sales.txt").rfind("object ", 0), 0u);
 }
 
@@ -74,8 +74,7 @@ TEST_F(WindowConversionTest, EmptyFileIsReportedAndWritesNothing) {
   std::ofstream(folder_ / "empty.kel").close();
   const EventLog log = Choose(false, folder_ / "empty.kel");
   ASSERT_GE(log.size(), 2u);
-  EXPECT_EQ(log[log.size() - 2], "message Conversion completed!");
-  EXPECT_EQ(log.back(), "error Empty *.kel file.");
+  EXPECT_EQ(log[log.size() - 2], "outcome empty.kel: Empty *.kel file.");
   EXPECT_FALSE(fs::exists(folder_ / "empty.txt"));
 }
 
@@ -87,8 +86,9 @@ TEST_F(WindowConversionTest, FolderModeStopsAtTheFirstFileThatIsNoChart) {
   std::ofstream(folder_ / order[2], std::ios::trunc) << "This is no chart.\n";
 
   const EventLog log = Choose(true, folder_);
-  EXPECT_EQ(log[log.size() - 2], "message Conversion completed!");
-  EXPECT_EQ(log.back(), "error Wrong *.kel file format.");
+  EXPECT_EQ(log[log.size() - 3], "outcome " + order[2] +
+                                     ": Wrong *.kel file format.\n2 of 4 files were converted "
+                                     "before it; the rest were not.");
   for (size_t k = 0; k < order.size(); ++k) {
     SCOPED_TRACE(order[k]);
     const fs::path output = folder_ / (order[k].substr(0, order[k].size() - 4) + ".txt");
@@ -97,20 +97,32 @@ TEST_F(WindowConversionTest, FolderModeStopsAtTheFirstFileThatIsNoChart) {
   EXPECT_EQ(ReadFile(folder_ / "notes.txt"), ReadFile(fs::path(KEL_SAMPLES) / "quarterly.kel"));
 }
 
-TEST_F(WindowConversionTest, FolderModeFailsAChartWhoseOutputsAnEarlierOneWrote) {
+TEST_F(WindowConversionTest, WhatTheReaderLeftOutIsShownInTheDetails) {
+  std::ofstream(folder_ / "odd.kel") << "object Chart1\n"
+                                        "  NoSuchProperty = 1\n"
+                                        "end\n";
+  const EventLog log = Choose(false, folder_ / "odd.kel");
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[2],
+            "outcome Conversion completed!\n\nSomething was left out of 1 file: see the details.");
+  EXPECT_EQ(log[3].rfind("details odd.kel: warning: ", 0), 0u) << log[3];
+  EXPECT_NE(log[3].find("NoSuchProperty"), std::string::npos) << log[3];
+}
+
+TEST_F(WindowConversionTest, FolderModeFailsChartsThatWouldWriteTheSameOutputs) {
   Sample("sales.kel", "a.kel");
   Sample("quarterly.kel", "a.KEL");
   const std::vector<std::string> order = FindFiles(folder_.string(), "*.kel");
   ASSERT_EQ(order.size(), 2u);
 
+  // The first of the two fails, naming the second, and ends the batch:
+  // neither chart's text is written.
   const EventLog log = Choose(true, folder_);
-  EXPECT_EQ(log[log.size() - 2], "message Conversion completed!");
-  EXPECT_EQ(log.back(), "error Cannot write file \"" + (folder_ / "a.txt").string() +
-                            "\": it is written from \"" + (folder_ / order[0]).string() + "\"");
-  // a.txt holds the earlier chart's text.
-  const fs::path earlier = Sample(order[0] == "a.kel" ? "sales.kel" : "quarterly.kel", "b.kel");
-  ConvertChartFile(earlier, {});
-  EXPECT_EQ(ReadFile(folder_ / "a.txt"), ReadFile(folder_ / "b.txt"));
+  EXPECT_EQ(log[log.size() - 3], "outcome " + order[0] + ": Cannot write file \"" +
+                                     (folder_ / "a.txt").string() + "\": it is also written from \"" +
+                                     (folder_ / order[1]).string() +
+                                     "\"\n0 of 2 files were converted before it; the rest were not.");
+  EXPECT_FALSE(fs::exists(folder_ / "a.txt"));
 }
 
 }  // namespace

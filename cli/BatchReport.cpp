@@ -1,0 +1,97 @@
+#include "cli/BatchReport.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/Exceptions.h"
+#include "platform/TemporaryFiles.h"
+#include "platform/Utf.h"
+
+namespace kel {
+namespace {
+
+std::string JsonStringList(const std::vector<std::string>& texts) {
+  std::string list = "[";
+  for (const std::string& text : texts) list += (list.size() > 1 ? ", " : "") + JsonString(text);
+  return list + "]";
+}
+
+std::string ReportStatus(const FileReport& report, bool check) {
+  if (report.Failed()) return "failed";
+  return check ? "checked" : "converted";
+}
+
+}  // namespace
+
+std::string JsonString(std::string_view text) {
+  std::string json = "\"";
+  for (const char c : Utf16ToUtf8(Utf8ToUtf16(text))) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (c == '\n') {
+      json += "\\n";
+    } else if (c == '\t') {
+      json += "\\t";
+    } else if (byte < 0x20) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\u%04x", byte);
+      json += code;
+    } else {
+      json += c;
+    }
+  }
+  return json + "\"";
+}
+
+std::string ReportLine(const std::string& input, const FileReport& report, bool check) {
+  // A strict conversion fails by its warnings and has no message of its own.
+  std::string error = "null";
+  if (report.failure)
+    error = JsonString(*report.failure);
+  else if (report.Failed())
+    error = JsonString("warning: " + report.warnings.front());
+  return "{\"input\": " + JsonString(input) + ", \"status\": \"" + ReportStatus(report, check) +
+         "\", \"outputs\": " + JsonStringList(report.outputs) +
+         ", \"warnings\": " + JsonStringList(report.warnings) + ", \"error\": " + error + "}";
+}
+
+BatchReportFile::BatchReportFile(const std::string& fileName)
+    : FFileName(fileName), FDescriptor(STDOUT_FILENO), FOwned(fileName != "-") {
+  if (!FOwned) return;
+  FDescriptor = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (FDescriptor < 0) RaiseFileCreateError(fileName, errno);
+}
+
+BatchReportFile::~BatchReportFile() {
+  if (FOwned) ::close(FDescriptor);
+}
+
+void BatchReportFile::Write(const std::string& input, const FileReport& report, bool check) {
+  if (FFailure) return;
+  const std::string line = ReportLine(input, report, check) + "\n";
+  int error = 0;
+  RunUninterrupted([&] {
+    for (size_t done = 0; done < line.size();) {
+      const ssize_t written = ::write(FDescriptor, line.data() + done, line.size() - done);
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) {
+        error = written < 0 ? errno : EIO;
+        return;
+      }
+      done += static_cast<size_t>(written);
+    }
+  });
+  if (error == 0) return;
+  try {
+    RaiseFileWriteError(FOwned ? FFileName : "standard output", error);
+  } catch (const Exception& failure) {
+    FFailure = failure.what();
+  }
+}
+
+}  // namespace kel

@@ -1,0 +1,41 @@
+# cmake -DMAN_PAGE=FILE -P CheckManPageBlocks.cmake
+# Every example (.EX) ends (.EE) before another paragraph, heading or block
+# starts, and every indented block (.RS) ends (.RE) within its section: an
+# unended block indents the rest of the page, which man does not warn about.
+include(${CMAKE_CURRENT_LIST_DIR}/SplitLines.cmake)
+
+# The report is indented so that CMake prints it on one line.
+function(fail problem)
+  message(FATAL_ERROR "  ${MAN_PAGE}: ${problem}")
+endfunction()
+
+file(READ ${MAN_PAGE} page)
+split_lines(lines "${page}")
+set(in_example OFF)
+set(depth 0)
+set(section "")
+foreach(line IN LISTS lines)
+  if(in_example AND line MATCHES "^\\.(SH|SS|TP|PP|P|LP|IP|RS|RE|EX)( |$)")
+    fail("the example of section ${section} is not ended (.EE) before '${line}'")
+  endif()
+  if(line MATCHES "^\\.SH +\"?([A-Z ]+)")
+    if(NOT depth EQUAL 0)
+      fail("an indented block (.RS) of section ${section} is not ended (.RE)")
+    endif()
+    set(section "${CMAKE_MATCH_1}")
+  elseif(line STREQUAL ".EX")
+    set(in_example ON)
+  elseif(line STREQUAL ".EE")
+    set(in_example OFF)
+  elseif(line MATCHES "^\\.RS( |$)")
+    math(EXPR depth "${depth} + 1")
+  elseif(line STREQUAL ".RE")
+    math(EXPR depth "${depth} - 1")
+  endif()
+endforeach()
+if(in_example)
+  fail("the example of section ${section} is not ended (.EE)")
+endif()
+if(NOT depth EQUAL 0)
+  fail("an indented block (.RS) of section ${section} is not ended (.RE)")
+endif()
