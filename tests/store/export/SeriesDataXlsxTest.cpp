@@ -38,7 +38,7 @@ TEST_F(SeriesDataXlsxTest, SeriesBeyondASheetFailBeforeAnythingIsWritten) {
 
   // The conversion leaves the workbook out and writes its other documents.
   const ConversionOptions options = {.exports = {TExportFormat::Csv, TExportFormat::Xlsx}};
-  std::vector<ChartOutput> outputs = ChartOutputs(FChart, FFolder / "big.kel", options);
+  std::vector<ChartOutput> outputs = ChartOutputs(FChart, FFolder / "big", options);
   ASSERT_EQ(outputs.size(), 3u);
   EXPECT_EQ(outputs[1].fileName, FFolder / "big.csv");
   EXPECT_NO_THROW(outputs[1].check());
