@@ -8,7 +8,6 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "cli/BatchInputs.h"
@@ -18,6 +17,7 @@
 #include "cli/FileReport.h"
 #include "cli/PathList.h"
 #include "cli/ProgressLine.h"
+#include "cli/StandardOutput.h"
 #include "cli/Terminal.h"
 #include "cli/UsageText.h"
 #include "cli/WorkerCount.h"
@@ -55,18 +55,6 @@ bool Attempt(const std::string& path, std::ostream& errors, const std::function<
   }
 }
 
-// Writes `text` to standard output; raises EFWriteError
-// "Cannot write standard output: REASON" when the system refuses it.
-void WriteStandardOutput(std::ostream& out, std::string_view text) {
-  errno = 0;
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.flush();
-  if (!out) {
-    throw EFWriteError("Cannot write standard output" +
-                       (errno != 0 ? ": " + std::string(std::strerror(errno)) : std::string()));
-  }
-}
-
 void ConvertStream(const std::string& in,
                    const std::string& out,
                    std::ostream& standardOutput,
@@ -78,11 +66,11 @@ void ConvertStream(const std::string& in,
     WriteFileAtomically(out, [&](TStream& output) { convert(*input, output); });
     return;
   }
-  // Standard output gets all of the result or, on failure, nothing.
-  TMemoryStream output;
+  // Standard output gets all of the result or, on failure, nothing: a text
+  // is checked to its record's end before its first large piece is written,
+  // and a binary form is made whole before it is written.
+  TStandardOutputStream output(standardOutput);
   convert(*input, output);
-  WriteStandardOutput(standardOutput, {reinterpret_cast<const char*>(output.Memory()),
-                                       static_cast<size_t>(output.Size())});
 }
 
 // The files of the batch: the PATHs, then the paths listed in the list file;

@@ -304,6 +304,25 @@ void WriteLargeChart(const std::string& fileName) {
   WriteChartToStream(*chart, file, true, false);
 }
 
+// Standard output takes a large text as it comes, yet still all of it or,
+// when the chart turns out damaged, nothing.
+TEST_F(KelconvFailureTest, ALargeTextOnStandardOutputIsWholeOrNothing) {
+  WriteLargeChart(folder / "big.kel");
+  ASSERT_EQ(Run("\"$KELCONV\" to-text big.kel big.txt").status, 0);
+  const std::string text = test::ReadFile(folder / "big.txt");
+  ASSERT_GT(text.size(), 8u << 20);
+  const ShellOutcome piped = Run("\"$KELCONV\" to-text big.kel | cat");
+  EXPECT_EQ(piped.status, 0);
+  EXPECT_TRUE(piped.out == text) << "the piped text differs from the file's";
+
+  const std::string whole = test::ReadFile(folder / "big.kel");
+  test::WriteFile(folder / "cut.kel", whole.substr(0, whole.size() - 3));
+  const ShellOutcome cut = Run("\"$KELCONV\" to-text cut.kel -");
+  EXPECT_EQ(cut.status, 1);
+  EXPECT_EQ(cut.err, "cut.kel: Stream read error\n");
+  EXPECT_EQ(cut.out.size(), 0u);
+}
+
 class KelconvSignalTest : public KelconvFailureTest {
  protected:
   void SetUp() override {
