@@ -8,7 +8,6 @@
 #include "persist/ClassDeclaration.h"
 #include "persist/Exceptions.h"
 #include "persist/NameCompare.h"
-#include "persist/PendingReferences.h"
 #include "persist/Reader.h"
 #include "persist/Unicode.h"
 #include "persist/Writer.h"
@@ -38,7 +37,6 @@ TComponent::TComponent(TComponent* owner) {
 TComponent::~TComponent() {
   FComponentState.Include(csDestroying);
   DestroyComponents();
-  DropPendingReferences(this);
   if (FOwner != nullptr) FOwner->Remove(this);
 }
 
