@@ -1,7 +1,5 @@
 #include "cli/ProgressLine.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 
 namespace kel {
@@ -38,10 +36,6 @@ void ProgressLine::Erase() {
   if (!FDrawn) return;
   FTerminal << kEraseLine << std::flush;
   FDrawn = false;
-}
-
-bool StandardErrorIsTerminal() {
-  return ::isatty(STDERR_FILENO) == 1;
 }
 
 }  // namespace kel

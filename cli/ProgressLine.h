@@ -36,7 +36,4 @@ class ProgressLine {
   Clock::time_point FLastDraw;
 };
 
-// Whether standard error is a terminal, where a progress line belongs.
-bool StandardErrorIsTerminal();
-
 }  // namespace kel

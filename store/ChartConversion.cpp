@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "model/chart/Chart.h"
+#include "persist/AtomicFileStream.h"
 #include "persist/Exceptions.h"
 #include "platform/FileIdentity.h"
 #include "platform/Path.h"
-#include "store/AtomicFileStream.h"
 #include "store/ChartFile.h"
 #include "store/ChartStore.h"
 #include "store/InputStream.h"

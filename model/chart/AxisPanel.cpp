@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/series/SeriesGroups.h"
+#include "model/chart/SeriesGroups.h"
 #include "model/titles/ChartPage.h"
 #include "persist/Exceptions.h"
 #include "persist/Reader.h"

@@ -16,10 +16,10 @@
 
 #include "model/attributes/Gradient.h"
 #include "model/chart/ChartElement.h"
+#include "model/chart/SeriesList.h"
 #include "model/series/ChartValueList.h"
 #include "model/series/DataSourcesList.h"
 #include "model/series/LabelsList.h"
-#include "model/series/SeriesList.h"
 
 namespace kel {
 
