@@ -40,6 +40,23 @@ TComponent::~TComponent() {
   if (FOwner != nullptr) FOwner->Remove(this);
 }
 
+void FreeComponent(TComponent* component) {
+  if (component == nullptr) return;
+  if (TComponent* owner = component->Owner()) {
+    owner->RemoveComponent(component).reset();
+  } else {
+    delete component;
+  }
+}
+
+void FreeListedComponents(const std::function<TComponent*()>& last,
+                          const std::function<void(TComponent*)>& detach) {
+  while (TComponent* component = last()) {
+    detach(component);
+    FreeComponent(component);
+  }
+}
+
 void TComponent::DestroyComponents() {
   FNameIndex.reset();
   while (!FComponents.empty()) {

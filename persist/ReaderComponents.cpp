@@ -25,15 +25,6 @@ namespace {
   throw EReadError(kSInvalidProperty);
 }
 
-// Destroys a component this read created, through its owner when it has one.
-void DestroyCreated(TComponent* component) {
-  if (TComponent* owner = component->Owner()) {
-    owner->RemoveComponent(component).reset();
-  } else {
-    delete component;
-  }
-}
-
 std::vector<TComponent*> SubComponents(TComponent& component) {
   std::vector<TComponent*> subs;
   for (int i = 0; i < component.ComponentCount(); ++i) {
@@ -175,7 +166,7 @@ TComponent* TReader::ReadComponent(TComponent* component) {
     result->SetParentComponent(FParent);
     NameComponent(*result, name);
   } catch (const Exception& e) {
-    if (created && result != nullptr) DestroyCreated(result);
+    if (created && result != nullptr) FreeComponent(result);
     SkipComponentRecord(false);
     if (SkipAfterError(e.Message(), SkippedRecordText(name, e.Message()))) return nullptr;
     throw;
@@ -189,7 +180,7 @@ TComponent* TReader::ReadComponent(TComponent* component) {
     for (TComponent* sub : subs) sub->ExcludeState(csReading);
   } catch (...) {
     if (created) {
-      DestroyCreated(result);
+      FreeComponent(result);
     } else {
       result->ExcludeState(csReading);
     }

@@ -151,8 +151,8 @@ TChartSeries::~TChartSeries() {
   ClearDataSources();
   // Series that take their values from this one lose it as a source.
   while (!FLinkedSeries.empty()) FLinkedSeries.back()->RemoveDataSource(this);
-  // The function goes with its series, whoever owns it.
-  delete std::exchange(FFunction, nullptr);
+  // The function goes with its series: its owner frees it.
+  FreeComponent(std::exchange(FFunction, nullptr));
   while (!FFreeWatchers.empty()) {
     ISeriesFreeWatcher* watcher = FFreeWatchers.back();
     FFreeWatchers.pop_back();
@@ -286,8 +286,8 @@ void TChartSeries::Clear() {
 
 void TChartSeries::Delete(int index) {
   if (index >= Count()) {
-    throw Exception("Series Delete: ValueIndex " + std::to_string(index) + " out of bounds (0 to " +
-                    std::to_string(Count() - 1) + ").");
+    throw Exception("Series Delete: ValueIndex " + std::to_string(index) +
+                         " out of bounds (0 to " + std::to_string(Count() - 1) + ").");
   }
   {
     TScopeRestore<int> restore(FUpdating);
@@ -645,11 +645,7 @@ void TChartSeries::CopyPoint(TChartSeries& source, int index) {
 
 void TChartSeries::SetFunction(TComponent* f) {
   if (FFunction == f) return;
-  if (FFunction != nullptr) {
-    TComponent* previous = FFunction;
-    FFunction = nullptr;
-    delete previous;
-  }
+  FreeComponent(std::exchange(FFunction, nullptr));
   FFunction = f;
   if (auto* function = dynamic_cast<ISeriesFunction*>(f)) function->SetFunctionSeries(this);
   ManualData = false;
