@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/base/ChartException.h"
 #include "model/chart/SeriesGroups.h"
 #include "model/titles/ChartPage.h"
 #include "persist/Exceptions.h"
@@ -100,7 +101,7 @@ void TCustomAxisPanel::SetPages(TChartPage* value) {
 
 void TCustomAxisPanel::SetChart3DPercent(int32_t value) {
   if (value < kMin3DPercent || value > kMax3DPercent) {
-    throw Exception("3D effect percent must be between " + std::to_string(kMin3DPercent) +
+    throw ChartException("3D effect percent must be between " + std::to_string(kMin3DPercent) +
                          " and " + std::to_string(kMax3DPercent));
   }
   if (F3DPercent == value) return;

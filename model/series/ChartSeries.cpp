@@ -8,6 +8,7 @@
 #include "model/axes/AxisIndexEntry.h"
 #include "model/axes/ChartAxis.h"
 #include "model/axes/ChartCustomAxes.h"
+#include "model/base/ChartException.h"
 #include "model/chart/Chart.h"
 #include "model/series/SeriesData.h"
 #include "model/series/SeriesFunction.h"
@@ -286,7 +287,7 @@ void TChartSeries::Clear() {
 
 void TChartSeries::Delete(int index) {
   if (index >= Count()) {
-    throw Exception("Series Delete: ValueIndex " + std::to_string(index) +
+    throw ChartException("Series Delete: ValueIndex " + std::to_string(index) +
                          " out of bounds (0 to " + std::to_string(Count() - 1) + ").");
   }
   {
@@ -542,14 +543,14 @@ void TChartSeries::AddDataSourceChecked(TComponent* source, bool replace) {
     if (!IsValidSourceOf(source) && seriesSource == nullptr) {
       const std::u16string name =
           source->Name().empty() ? source->ClassInfo().ClassName : source->Name();
-      throw Exception("No valid DataSource: " + Utf16ToUtf8(name));
+      throw ChartException("No valid DataSource: " + Utf16ToUtf8(name));
     }
   } else if (!IsValidSourceOf(source)) {
-    throw Exception("No ParentChart to validate DataSource");
+    throw ChartException("No ParentChart to validate DataSource");
   }
   if (FDataSources.IndexOf(source) >= 0) return;
   if (sourceSeries != nullptr && (sourceSeries == this || sourceSeries->DependsOn(this))) {
-    throw Exception("Circular Series dependences are not allowed");
+    throw ChartException("Circular Series dependences are not allowed");
   }
   if (replace) ClearDataSources();
   FDataSources.Add(source);
