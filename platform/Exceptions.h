@@ -34,5 +34,8 @@ KEL_DECLARE_EXCEPTION(EFWriteError, EStreamError);
 [[noreturn]] void RaiseFileCreateError(const std::string& fileName, int error);
 // The failure of writing a file: EFWriteError "Cannot write file "%s": %s".
 [[noreturn]] void RaiseFileWriteError(const std::string& fileName, int error);
+// The text of every failure to write a file: "Cannot write file "%s": %s"
+// with the file as it is to be shown and the reason.
+std::string CannotWriteFileText(const std::string& shownName, const std::string& reason);
 
 }  // namespace kel

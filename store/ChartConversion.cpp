@@ -30,7 +30,7 @@ std::vector<TExportFormatInfo> RequestedExports(const ConversionOptions& options
 }
 
 [[noreturn]] void RefuseOutput(const std::string& output, const std::string& reason) {
-  throw EFCreateError("Cannot write file \"" + output + "\": " + reason);
+  throw EFCreateError(CannotWriteFileText(output, reason));
 }
 
 // Loads the chart file `inputName` into chart, tolerating what cannot be
