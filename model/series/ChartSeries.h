@@ -150,7 +150,6 @@ class TChartSeries : public TCustomChartSeries, public IChartSeries {
   // --- Colour ---
   TColor SeriesColor() const override { return FColor; }
   void SetSeriesColor(TColor value) override;
-  bool IsSeriesColorStored() const { return FColor != clDefault; }
   // SeriesColor, or the colour the chart assigned while it is automatic.
   TColor EffectiveColor() const { return FColor == clDefault ? FAssignedColor : FColor; }
   TColor ColorInUse() const override { return EffectiveColor(); }
