@@ -54,7 +54,6 @@ class TCustomChartSeries : public TCustomChartElement {
   // Created on first access.
   TSeriesLegend* Legend();
   void SetLegend(TSeriesLegend* value);
-  bool IsLegendStored() const { return FLegend != nullptr; }
   TChartSeriesStyle Style() const { return FStyle; }
   void SetStyle(TChartSeriesStyle value) { FStyle = value; }
   const std::u16string& Title() const { return FTitle; }
