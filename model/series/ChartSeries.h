@@ -87,6 +87,11 @@ class ISeriesFreeWatcher {
 // What linked series are told when their source's points change.
 enum class TSeriesNotification { Clear, Added, Deleted, Modified, Refresh };
 
+// The event properties that every series class publishes, in this order.
+inline constexpr std::u16string_view kSeriesEvents[] = {
+    u"AfterDrawValues", u"BeforeDrawValues", u"OnAfterAdd",    u"OnBeforeAdd",  u"OnClearValues",
+    u"OnClick",         u"OnDblClick",       u"OnGetMarkText", u"OnMouseEnter", u"OnMouseLeave"};
+
 class TChartSeries : public TCustomChartSeries, public IChartSeries {
   KEL_CLASS(TChartSeries, TCustomChartSeries)
 
