@@ -1,9 +1,5 @@
 #include "cli/BatchReport.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 
 #include "platform/Exceptions.h"
@@ -60,15 +56,12 @@ std::string ReportLine(const std::string& input, const FileReport& report, bool 
          ", \"warnings\": " + JsonStringList(report.warnings) + ", \"error\": " + error + "}";
 }
 
-BatchReportFile::BatchReportFile(const std::string& fileName)
-    : FFileName(fileName), FDescriptor(STDOUT_FILENO), FOwned(fileName != "-") {
-  if (!FOwned) return;
-  FDescriptor = ::open(fileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (FDescriptor < 0) RaiseFileCreateError(fileName, errno);
-}
-
-BatchReportFile::~BatchReportFile() {
-  if (FOwned) ::close(FDescriptor);
+BatchReportFile::BatchReportFile(const std::string& fileName) : FFileName(fileName) {
+  if (fileName != "-") {
+    FFile.Create(fileName);
+  } else if (const int error = FFile.AdoptCopyOf(File::StandardStream::Output)) {
+    RaiseFileCreateError(fileName, error);
+  }
 }
 
 void BatchReportFile::Write(const std::string& input, const FileReport& report, bool check) {
@@ -76,19 +69,13 @@ void BatchReportFile::Write(const std::string& input, const FileReport& report, 
   const std::string line = ReportLine(input, report, check) + "\n";
   int error = 0;
   RunUninterrupted([&] {
-    for (size_t done = 0; done < line.size();) {
-      const ssize_t written = ::write(FDescriptor, line.data() + done, line.size() - done);
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) {
-        error = written < 0 ? errno : EIO;
-        return;
-      }
-      done += static_cast<size_t>(written);
-    }
+    if (FFile.Write(line.data(), static_cast<int64_t>(line.size())) <
+        static_cast<int64_t>(line.size()))
+      error = FFile.LastWriteError();
   });
   if (error == 0) return;
   try {
-    RaiseFileWriteError(FOwned ? FFileName : "standard output", error);
+    RaiseFileWriteError(FFileName != "-" ? FFileName : "standard output", error);
   } catch (const Exception& failure) {
     FFailure = failure.what();
   }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/FileReport.h"
+#include "platform/File.h"
 
 namespace kel {
 
@@ -26,9 +27,6 @@ class BatchReportFile {
   // Creates `fileName` anew, or takes standard output for "-". Raises
   // EFCreateError "Cannot create file "%s". %s".
   explicit BatchReportFile(const std::string& fileName);
-  ~BatchReportFile();
-  BatchReportFile(const BatchReportFile&) = delete;
-  BatchReportFile& operator=(const BatchReportFile&) = delete;
 
   // Appends the line of one input whole: the signals that end the process
   // wait until it is written, so that no line is ever cut. After a failed
@@ -40,8 +38,7 @@ class BatchReportFile {
 
  private:
   std::string FFileName;
-  int FDescriptor;
-  bool FOwned;
+  File FFile;
   std::optional<std::string> FFailure;
 };
 

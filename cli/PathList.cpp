@@ -1,8 +1,5 @@
 #include "cli/PathList.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <sstream>
@@ -31,9 +28,7 @@ std::vector<std::string> ReadPathListFile(const std::string& fileName, char sepa
   };
   File list;
   if (standardInput) {
-    const int handle = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
-    if (handle < 0) raiseReadError(errno);
-    list.Adopt(handle);
+    if (const int error = list.AdoptCopyOf(File::StandardStream::Input)) raiseReadError(error);
   } else {
     if (IsFolder(fileName)) RaiseFileOpenError(fileName, EISDIR);
     list.Open(fileName, File::Access::Read);

@@ -83,6 +83,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -150,6 +151,8 @@ TPropDecl Declared(TPropDecl row);
 TPropDecl Redeclared(std::u16string_view name);
 // Publishes declared or inherited properties by name, in this order.
 TPublishedNames Published(std::initializer_list<std::u16string_view> names);
+// The same for a named run that several classes publish alike.
+TPublishedNames Published(std::span<const std::u16string_view> names);
 // A method that event properties name in the stream.
 template <class R, class... A>
 TMethodEntry PublishedMethod(std::u16string_view name, R (*method)(A...));

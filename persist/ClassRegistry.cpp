@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <unordered_map>
 
@@ -14,7 +15,9 @@ namespace kel {
 namespace {
 
 struct TRegistry {
-  std::mutex Lock;
+  // Shared by look-ups, so that loads on different threads do not wait for
+  // each other; registering takes it alone.
+  std::shared_mutex Lock;
   // Keyed by the ASCII upper-case name.
   std::unordered_map<std::u16string, const TClassInfo*> Classes;
 };
@@ -62,7 +65,7 @@ void UnRegisterClasses(std::initializer_list<const TClassInfo*> classes) {
 
 const TClassInfo* GetClass(std::u16string_view name) {
   auto& registry = Registry();
-  std::lock_guard guard(registry.Lock);
+  std::shared_lock guard(registry.Lock);
   const auto found = registry.Classes.find(AsciiUpperCase(name));
   return found == registry.Classes.end() ? nullptr : found->second;
 }
@@ -75,7 +78,7 @@ const TClassInfo& FindRegisteredClass(std::u16string_view name) {
 
 std::vector<const TClassInfo*> RegisteredClasses() {
   auto& registry = Registry();
-  std::lock_guard guard(registry.Lock);
+  std::shared_lock guard(registry.Lock);
   std::vector<std::pair<std::u16string, const TClassInfo*>> named(registry.Classes.begin(),
                                                                   registry.Classes.end());
   std::sort(named.begin(), named.end());

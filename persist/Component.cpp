@@ -8,7 +8,6 @@
 #include "persist/ClassDeclaration.h"
 #include "persist/Exceptions.h"
 #include "persist/NameCompare.h"
-#include "persist/PendingReferences.h"
 #include "persist/Reader.h"
 #include "persist/Unicode.h"
 #include "persist/Writer.h"
@@ -38,8 +37,24 @@ TComponent::TComponent(TComponent* owner) {
 TComponent::~TComponent() {
   FComponentState.Include(csDestroying);
   DestroyComponents();
-  DropPendingReferences(this);
   if (FOwner != nullptr) FOwner->Remove(this);
+}
+
+void FreeComponent(TComponent* component) {
+  if (component == nullptr) return;
+  if (TComponent* owner = component->Owner()) {
+    owner->RemoveComponent(component).reset();
+  } else {
+    delete component;
+  }
+}
+
+void FreeListedComponents(const std::function<TComponent*()>& last,
+                          const std::function<void(TComponent*)>& detach) {
+  while (TComponent* component = last()) {
+    detach(component);
+    FreeComponent(component);
+  }
 }
 
 void TComponent::DestroyComponents() {

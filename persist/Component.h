@@ -129,4 +129,15 @@ class TComponent : public TPersistent {
   mutable std::unique_ptr<TComponentNameIndex> FNameIndex;
 };
 
+// Has the component's owner free it; a component without owner frees itself.
+// The one way for an object that only refers to a component to end it: the
+// component leaves its owner's list whole, and then goes.
+void FreeComponent(TComponent* component);
+
+// Frees, the last first, the components that a list refers to without owning
+// them: `last` gives the last one still listed (null once there is none),
+// `detach` takes it out of the list, and then its owner frees it.
+void FreeListedComponents(const std::function<TComponent*()>& last,
+                          const std::function<void(TComponent*)>& detach);
+
 }  // namespace kel

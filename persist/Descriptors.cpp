@@ -177,6 +177,10 @@ TPublishedNames Published(std::initializer_list<std::u16string_view> names) {
   return {std::vector<std::u16string_view>(names)};
 }
 
+TPublishedNames Published(std::span<const std::u16string_view> names) {
+  return {std::vector<std::u16string_view>(names.begin(), names.end())};
+}
+
 namespace declaration {
 
 void RaiseWrongClass() {

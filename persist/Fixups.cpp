@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "persist/PendingReferences.h"
-
 namespace kel {
 namespace {
 
@@ -36,7 +34,6 @@ void ForgetReferencesOn(const TPersistent* instance) {
   for (TFixupList* list = tInnermost; list != nullptr; list = list->FOuter) {
     list->Forget(instance);
   }
-  DropPendingReferencesOn(instance);
 }
 
 }  // namespace kel

@@ -1,4 +1,4 @@
-// Component references read by name and waiting to be set: the list a reader
+// Component references read by name and waiting to be set: the lists a load
 // keeps while it reads a root, and the hook that takes out the references of
 // an object destroyed while they wait, so that none is set on freed memory.
 #pragma once
@@ -16,17 +16,18 @@ struct TPropInfo;
 
 // A component reference read by name, set once the whole root is read.
 struct TPropFixup {
-  TPersistent* FInstance;
-  TComponent* FInstanceRoot;
-  const TPropInfo* FPropInfo;
+  TPersistent* FInstance = nullptr;  // null once set, dropped or destroyed
+  TComponent* FInstanceRoot = nullptr;
+  const TPropInfo* FPropInfo = nullptr;
   std::u16string FRootName;  // empty within the root; another root's name otherwise
   std::u16string FName;
 };
 
-// The references one reader has read and not yet set, in reading order. While
-// the list lives, an object destroyed on this thread (a collection item read
-// again, a sub-object set to nil) loses its references: their FInstance
-// becomes null.
+// References read and not yet set, in reading order. While the list lives,
+// an object destroyed on this thread (a collection item read again, a
+// sub-object set to nil) loses its references: their FInstance becomes null.
+// The lists at work on a thread belong to the loads running on it, one inside
+// the other; no list is shared between threads.
 class TFixupList {
  public:
   TFixupList();
@@ -49,8 +50,7 @@ class TFixupList {
 };
 
 // Run as any persistent object is destroyed: takes out the references waiting
-// to be set on it, from the lists of the readers at work on this thread and
-// from the references that wait for other roots.
+// to be set on it from the lists at work on this thread.
 void ForgetReferencesOn(const TPersistent* instance);
 
 }  // namespace kel

@@ -11,6 +11,7 @@
 
 #include "persist/Filer.h"
 #include "persist/Fixups.h"
+#include "persist/LoadContext.h"
 
 namespace kel {
 
@@ -70,7 +71,8 @@ class TReader : public TFiler {
   // --- Component records (ReaderComponents.cpp) ---
 
   // Reads the signature and the root record into root, resolves references
-  // and runs LoadFinished on everything loaded.
+  // and runs LoadFinished on everything loaded. Each call is a load of its
+  // own (see TLoadContext): readers on different threads share no state.
   TComponent& ReadRootComponent(TComponent& root);
   // The same, creating the root from the registered class the record names.
   std::unique_ptr<TComponent> ReadRootComponent();
@@ -117,6 +119,10 @@ class TReader : public TFiler {
   // The entry name being offered to DefineProperties; empty once taken.
   const std::u16string& PropName() const { return FPropName; }
 
+  // The application's top-level components, which root names must not take
+  // and references into other roots are resolved against; may be empty.
+  TFindGlobalComponent FindGlobalComponent;
+
   // Hooks; each may be empty.
   std::function<void(TReader&, const std::u16string& name, void*& address, bool& error)>
       OnFindMethod;
@@ -143,6 +149,9 @@ class TReader : public TFiler {
   TComponent* CreateChild(const std::u16string& className);
   void ReadRootRecord(TComponent& root);
   void ResolveLocalFixups();
+  // Sets the references into other roots that are there; reports those whose
+  // root is not as dropped.
+  void ResolveCrossRootFixups(TLoadContext& load);
   // ReportError for the routed message; when reading goes on, ReportDropped
   // with the description.
   bool SkipAfterError(const std::string& message, const std::string& description);
@@ -150,7 +159,8 @@ class TReader : public TFiler {
   TComponent* FOwner = nullptr;
   TComponent* FParent = nullptr;
   std::unique_ptr<TFixupList> FFixups;
-  std::vector<TComponent*>* FLoaded = nullptr;
+  // The load under way while a root's record is read; null otherwise.
+  TLoadContext* FLoad = nullptr;
   std::u16string FPropName;
   bool FCanHandleExcepts = false;
   // The records being read, one inside the other; bounded so that a stream
@@ -161,9 +171,6 @@ class TReader : public TFiler {
   TMemoryStream FBinaryData;
 };
 
-// Resolves the pending references to components of other roots that are no
-// longer being read.
-void ResolveGlobalFixups();
 // The component reached from root by a path of names separated by ".", "-" or
 // "->"; the segment "Owner" stands for the current component. Null on a miss.
 TComponent* FindComponentByPath(TComponent* root, std::u16string_view path);

@@ -10,9 +10,9 @@
 #include "persist/Descriptors.h"
 #include "persist/Exceptions.h"
 #include "persist/IntegerIdents.h"
+#include "persist/LoadContext.h"
 #include "persist/NameCompare.h"
 #include "persist/NestingGuard.h"
-#include "persist/PendingReferences.h"
 #include "persist/Reader.h"
 #include "persist/ScopeRestore.h"
 #include "persist/StreamMessages.h"
@@ -23,15 +23,6 @@ namespace {
 
 [[noreturn]] void InvalidValue() {
   throw EReadError(kSInvalidProperty);
-}
-
-// Destroys a component this read created, through its owner when it has one.
-void DestroyCreated(TComponent* component) {
-  if (TComponent* owner = component->Owner()) {
-    owner->RemoveComponent(component).reset();
-  } else {
-    delete component;
-  }
 }
 
 std::vector<TComponent*> SubComponents(TComponent& component) {
@@ -62,7 +53,6 @@ int32_t ReadLength(TReader& reader) {
 
 TComponent& TReader::ReadRootComponent(TComponent& root) {
   ReadSignature();
-  std::lock_guard nameSpace(GlobalNameSpaceLock());
   TFilerFlags flags;
   int32_t childPos;
   ReadPrefix(flags, childPos);
@@ -73,7 +63,6 @@ TComponent& TReader::ReadRootComponent(TComponent& root) {
 
 std::unique_ptr<TComponent> TReader::ReadRootComponent() {
   ReadSignature();
-  std::lock_guard nameSpace(GlobalNameSpaceLock());
   TFilerFlags flags;
   int32_t childPos;
   ReadPrefix(flags, childPos);
@@ -95,32 +84,36 @@ std::unique_ptr<TComponent> TReader::ReadRootComponent() {
 }
 
 void TReader::ReadRootRecord(TComponent& root) {
-  try {
-    root.IncludeState(csLoading);
-    root.IncludeState(csReading);
-    root.SetName(MakeUniqueGlobalName(ReadStr()));
-    FRoot = &root;
-    FLookupRoot = &root;
-    std::vector<TComponent*> loaded{&root};
-    {
-      TScopeRestore<std::vector<TComponent*>*> keepLoaded(FLoaded);
-      FLoaded = &loaded;
-      FOwner = &root;
-      root.LoadState(*this);
+  TLoadContext load(FindGlobalComponent);
+  root.IncludeState(csLoading);
+  root.IncludeState(csReading);
+  root.SetName(load.MakeUniqueGlobalName(ReadStr()));
+  FRoot = &root;
+  FLookupRoot = &root;
+  load.Loaded().push_back(&root);
+  {
+    TScopeRestore<TLoadContext*> keepLoad(FLoad);
+    FLoad = &load;
+    FOwner = &root;
+    root.LoadState(*this);
+  }
+  root.ExcludeState(csReading);
+  for (TComponent* component : load.Loaded()) component->LoadFinished();
+  ResolveCrossRootFixups(load);
+}
+
+void TReader::ResolveCrossRootFixups(TLoadContext& load) {
+  for (;;) {
+    try {
+      load.ResolveCrossRootReferences();
+      break;
+    } catch (const Exception& e) {
+      if (!SkipAfterError(e.Message(), e.Message())) throw;
     }
-    root.ExcludeState(csReading);
-    for (TComponent* component : loaded) component->LoadFinished();
-    for (;;) {
-      try {
-        ResolveGlobalFixups();
-        break;
-      } catch (const Exception& e) {
-        if (!SkipAfterError(e.Message(), e.Message())) throw;
-      }
-    }
-  } catch (...) {
-    DropPendingReferences(&root);
-    throw;
+  }
+  for (const TPropFixup& fixup : load.TakeCrossRootReferences()) {
+    ReportDropped(ErrorReadingText(ObjectName(*fixup.FInstance), fixup.FPropInfo->Name,
+                                   UnresolvedReferenceText(fixup.FRootName + u"." + fixup.FName)));
   }
 }
 
@@ -173,7 +166,7 @@ TComponent* TReader::ReadComponent(TComponent* component) {
     result->SetParentComponent(FParent);
     NameComponent(*result, name);
   } catch (const Exception& e) {
-    if (created && result != nullptr) DestroyCreated(result);
+    if (created && result != nullptr) FreeComponent(result);
     SkipComponentRecord(false);
     if (SkipAfterError(e.Message(), SkippedRecordText(name, e.Message()))) return nullptr;
     throw;
@@ -187,16 +180,17 @@ TComponent* TReader::ReadComponent(TComponent* component) {
     for (TComponent* sub : subs) sub->ExcludeState(csReading);
   } catch (...) {
     if (created) {
-      DestroyCreated(result);
+      FreeComponent(result);
     } else {
       result->ExcludeState(csReading);
     }
     throw;
   }
 
-  if (FLoaded != nullptr) {
-    FLoaded->insert(FLoaded->end(), subs.begin(), subs.end());
-    FLoaded->push_back(result);
+  if (FLoad != nullptr) {
+    std::vector<TComponent*>& loaded = FLoad->Loaded();
+    loaded.insert(loaded.end(), subs.begin(), subs.end());
+    loaded.push_back(result);
   }
   return result;
 }
@@ -463,28 +457,34 @@ void TReader::ResolveLocalFixups() {
     if (component == nullptr && OnFindComponentInstance) {
       OnFindComponentInstance(*this, name, component);
     }
-    DropPendingReference(fixup.FInstance, fixup.FPropInfo);
+    if (FLoad != nullptr) FLoad->DropCrossRootReference(fixup.FInstance, fixup.FPropInfo);
+    const std::u16string& objectName = ObjectName(*fixup.FInstance);
     const size_t dot = name.find(u'.');
-    if (component != nullptr || dot == std::u16string::npos) {
-      // A reference to a component of the wrong class is refused by the
-      // setter; like other bad values it goes to the error route.
-      const std::u16string& objectName = ObjectName(*fixup.FInstance);
-      try {
-        SetObjectProp(*fixup.FInstance, *fixup.FPropInfo, component);
-        // An unresolved plain name clears the property without an error, but
-        // the reference it held is gone.
-        if (component == nullptr) {
-          ReportDropped(
-              ErrorReadingText(objectName, fixup.FPropInfo->Name, UnresolvedReferenceText(name)));
-        }
-      } catch (const Exception& e) {
-        const std::string description =
-            ErrorReadingText(objectName, fixup.FPropInfo->Name, e.Message());
-        if (!SkipAfterError(e.Message(), description)) throw;
+    if (component == nullptr && dot != std::u16string::npos) {
+      // A path into another root waits for that root until the load ends.
+      if (FLoad != nullptr) {
+        FLoad->AddCrossRootReference({fixup.FInstance, fixup.FInstanceRoot, fixup.FPropInfo,
+                                      name.substr(0, dot), name.substr(dot + 1)});
+      } else {
+        ReportDropped(
+            ErrorReadingText(objectName, fixup.FPropInfo->Name, UnresolvedReferenceText(name)));
       }
-    } else {
-      AddPendingReference({fixup.FInstance, fixup.FInstanceRoot, fixup.FPropInfo,
-                           name.substr(0, dot), name.substr(dot + 1)});
+      continue;
+    }
+    // A reference to a component of the wrong class is refused by the setter;
+    // like other bad values it goes to the error route.
+    try {
+      SetObjectProp(*fixup.FInstance, *fixup.FPropInfo, component);
+      // An unresolved plain name clears the property without an error, but
+      // the reference it held is gone.
+      if (component == nullptr) {
+        ReportDropped(
+            ErrorReadingText(objectName, fixup.FPropInfo->Name, UnresolvedReferenceText(name)));
+      }
+    } catch (const Exception& e) {
+      const std::string description =
+          ErrorReadingText(objectName, fixup.FPropInfo->Name, e.Message());
+      if (!SkipAfterError(e.Message(), description)) throw;
     }
   }
 }

@@ -25,7 +25,11 @@ void RaiseFileCreateError(const std::string& fileName, int error) {
 }
 
 void RaiseFileWriteError(const std::string& fileName, int error) {
-  throw EFWriteError("Cannot write file \"" + FullPath(fileName) + "\": " + std::strerror(error));
+  throw EFWriteError(CannotWriteFileText(FullPath(fileName), std::strerror(error)));
+}
+
+std::string CannotWriteFileText(const std::string& shownName, const std::string& reason) {
+  return "Cannot write file \"" + shownName + "\": " + reason;
 }
 
 void RaiseFileReadError(const std::string& fileName, int error) {

@@ -37,5 +37,8 @@ KEL_DECLARE_EXCEPTION(EFReadError, EStreamError);
 [[noreturn]] void RaiseFileWriteError(const std::string& fileName, int error);
 // The failure of reading a file: EFReadError "Cannot read file "%s": %s".
 [[noreturn]] void RaiseFileReadError(const std::string& fileName, int error);
+// The text of every failure to write a file: "Cannot write file "%s": %s"
+// with the file as it is to be shown and the reason.
+std::string CannotWriteFileText(const std::string& shownName, const std::string& reason);
 
 }  // namespace kel

@@ -43,6 +43,13 @@ void File::Adopt(int handle) {
   FHandle = handle;
 }
 
+int File::AdoptCopyOf(StandardStream stream) {
+  Close();
+  FHandle =
+      ::fcntl(stream == StandardStream::Input ? STDIN_FILENO : STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+  return FHandle < 0 ? errno : 0;
+}
+
 void File::LockShared() {
   ::flock(FHandle, LOCK_SH | LOCK_NB);
 }

@@ -11,6 +11,7 @@ class File {
  public:
   enum class Access { Read, Write, ReadWrite };
   enum class Origin { Beginning, Current, End };
+  enum class StandardStream { Input, Output };
 
   File() = default;
   ~File();
@@ -27,6 +28,10 @@ class File {
   // Takes `handle`, an open file of the system, as this file, closing the
   // one open before; it is closed with this file.
   void Adopt(int handle);
+  // Takes a handle of its own on standard input or output, closing the one
+  // open before: closing this file leaves the stream open. Returns the
+  // system's error (an errno value) when there is no such stream, else 0.
+  int AdoptCopyOf(StandardStream stream);
   // Takes an advisory shared lock where it can: other readers may hold it
   // too, a writer that asks for an exclusive lock is kept out.
   void LockShared();

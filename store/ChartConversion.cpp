@@ -5,10 +5,11 @@
 #include <memory>
 
 #include "model/chart/Chart.h"
+#include "persist/AtomicFileStream.h"
 #include "persist/Exceptions.h"
+#include "platform/Exceptions.h"
 #include "platform/FileIdentity.h"
 #include "platform/Path.h"
-#include "store/AtomicFileStream.h"
 #include "store/ChartFile.h"
 #include "store/ChartStore.h"
 #include "store/InputStream.h"
@@ -47,7 +48,7 @@ ConversionWarnings LoadChartFile(TCustomChart& chart, const std::string& inputNa
 }  // namespace
 
 std::string OutputRefusal(const std::string& output, const std::string& reason) {
-  return "Cannot write file \"" + output + "\": " + reason;
+  return CannotWriteFileText(output, reason);
 }
 
 std::string ChartOutputStem(const std::string& path) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "persist/AtomicFileStream.h"
 #include "persist/Exceptions.h"
 #include "persist/Stream.h"
-#include "store/AtomicFileStream.h"
 #include "store/export/ChartExports.h"
 
 namespace kel {

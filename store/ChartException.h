@@ -1,16 +1,11 @@
-// The chart subsystem's exception and its messages.
+// The chart store's messages of the chart subsystem's exception.
 #pragma once
 
 #include <string>
 
-#include "persist/Exceptions.h"
+#include "model/base/ChartException.h"
 
 namespace kel {
-
-class ChartException : public Exception {
- public:
-  explicit ChartException(const std::string& message) : Exception(message) {}
-};
 
 // "Empty *.kel file": a chart is loaded from an empty stream.
 const std::string& EmptyChartFileMessage();

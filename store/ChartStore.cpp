@@ -9,11 +9,11 @@
 
 #include "model/chart/Chart.h"
 #include "model/series/ChartSeries.h"
+#include "persist/AtomicFileStream.h"
 #include "persist/BinaryToText.h"
 #include "persist/Exceptions.h"
 #include "persist/PipeStream.h"
 #include "persist/Writer.h"
-#include "store/AtomicFileStream.h"
 #include "store/ChartException.h"
 #include "store/ChartFile.h"
 #include "store/ChartTextXml.h"

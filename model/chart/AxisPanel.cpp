@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "model/series/SeriesGroups.h"
+#include "model/base/ChartException.h"
+#include "model/chart/SeriesGroups.h"
 #include "model/titles/ChartPage.h"
 #include "persist/Exceptions.h"
 #include "persist/Reader.h"
@@ -16,11 +17,8 @@ namespace {
 // Frees the members of a tool or animation list, the last first; each is out
 // of the list before it goes, so that its own detaching finds nothing to do.
 void FreeMembers(std::vector<TComponent*>& list) {
-  while (!list.empty()) {
-    TComponent* member = list.back();
-    list.pop_back();
-    delete member;
-  }
+  FreeListedComponents([&list] { return list.empty() ? nullptr : list.back(); },
+                       [&list](TComponent*) { list.pop_back(); });
 }
 
 }  // namespace
@@ -63,11 +61,12 @@ void TCustomAxisPanel::RemoveAllSeries() {
 }
 
 void TCustomAxisPanel::FreeAllSeries() {
-  while (FSeriesList.Count() > 0) {
-    IChartSeries* series = FSeriesList[FSeriesList.Count() - 1];
-    RemoveSeries(series);
-    delete &series->SeriesComponent();
-  }
+  FreeListedComponents(
+      [this]() -> TComponent* {
+        const int count = FSeriesList.Count();
+        return count == 0 ? nullptr : &FSeriesList[count - 1]->SeriesComponent();
+      },
+      [this](TComponent*) { RemoveSeries(FSeriesList.Count() - 1); });
 }
 
 void TCustomAxisPanel::SetSeriesGroups(TSeriesGroups* value) {
@@ -102,8 +101,8 @@ void TCustomAxisPanel::SetPages(TChartPage* value) {
 
 void TCustomAxisPanel::SetChart3DPercent(int32_t value) {
   if (value < kMin3DPercent || value > kMax3DPercent) {
-    throw Exception("3D effect percent must be between " + std::to_string(kMin3DPercent) + " and " +
-                    std::to_string(kMax3DPercent));
+    throw ChartException("3D effect percent must be between " + std::to_string(kMin3DPercent) +
+                         " and " + std::to_string(kMax3DPercent));
   }
   if (F3DPercent == value) return;
   F3DPercent = value;

@@ -13,7 +13,7 @@
 #include "model/base/ChartLink.h"
 #include "model/chart/ChartPalette.h"
 #include "model/chart/KelPanel.h"
-#include "model/series/SeriesList.h"
+#include "model/chart/SeriesList.h"
 
 namespace kel {
 

@@ -4,7 +4,7 @@
 #include "model/attributes/Pen.h"
 #include "model/attributes/Shadow.h"
 #include "model/attributes/View3DOptions.h"
-#include "model/series/SeriesGroups.h"
+#include "model/chart/SeriesGroups.h"
 #include "model/titles/ChartPage.h"
 #include "model/titles/ChartTitle.h"
 #include "model/titles/ChartWalls.h"

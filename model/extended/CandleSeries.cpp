@@ -8,13 +8,10 @@ namespace kel {
 using C = TCandleSeries;
 KEL_PROPERTIES(
     TCandleSeries,
-    Published({u"Active",          u"ColorEachPoint",   u"ColorSource", u"Cursor",
-               u"Depth",           u"HorizAxis",        u"Marks",       u"ParentChart",
-               u"DataSource",      u"PercentFormat",    u"SeriesColor", u"ShowInLegend",
-               u"Title",           u"ValueFormat",      u"VertAxis",    u"XLabelsSource",
-               u"AfterDrawValues", u"BeforeDrawValues", u"OnAfterAdd",  u"OnBeforeAdd",
-               u"OnClearValues",   u"OnClick",          u"OnDblClick",  u"OnGetMarkText",
-               u"OnMouseEnter",    u"OnMouseLeave"}),
+    Published({u"Active", u"ColorEachPoint", u"ColorSource", u"Cursor", u"Depth", u"HorizAxis",
+               u"Marks", u"ParentChart", u"DataSource", u"PercentFormat", u"SeriesColor",
+               u"ShowInLegend", u"Title", u"ValueFormat", u"VertAxis", u"XLabelsSource"}),
+    Published(kSeriesEvents),
     Property(u"AutoSize", &C::FAutoSize, &C::FAutoSize).Default(true),
     Property(u"BorderColor", &C::FBorderColor, &C::FBorderColor).Default(cbUseColor),
     Property(u"CandleStyle", &C::CandleStyle, &C::SetCandleStyle).Default(csCandleStick),

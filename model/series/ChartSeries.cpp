@@ -8,6 +8,7 @@
 #include "model/axes/AxisIndexEntry.h"
 #include "model/axes/ChartAxis.h"
 #include "model/axes/ChartCustomAxes.h"
+#include "model/base/ChartException.h"
 #include "model/chart/Chart.h"
 #include "model/series/SeriesData.h"
 #include "model/series/SeriesFunction.h"
@@ -151,8 +152,8 @@ TChartSeries::~TChartSeries() {
   ClearDataSources();
   // Series that take their values from this one lose it as a source.
   while (!FLinkedSeries.empty()) FLinkedSeries.back()->RemoveDataSource(this);
-  // The function goes with its series, whoever owns it.
-  delete std::exchange(FFunction, nullptr);
+  // The function goes with its series: its owner frees it.
+  FreeComponent(std::exchange(FFunction, nullptr));
   while (!FFreeWatchers.empty()) {
     ISeriesFreeWatcher* watcher = FFreeWatchers.back();
     FFreeWatchers.pop_back();
@@ -286,8 +287,8 @@ void TChartSeries::Clear() {
 
 void TChartSeries::Delete(int index) {
   if (index >= Count()) {
-    throw Exception("Series Delete: ValueIndex " + std::to_string(index) + " out of bounds (0 to " +
-                    std::to_string(Count() - 1) + ").");
+    throw ChartException("Series Delete: ValueIndex " + std::to_string(index) +
+                         " out of bounds (0 to " + std::to_string(Count() - 1) + ").");
   }
   {
     TScopeRestore<int> restore(FUpdating);
@@ -542,14 +543,14 @@ void TChartSeries::AddDataSourceChecked(TComponent* source, bool replace) {
     if (!IsValidSourceOf(source) && seriesSource == nullptr) {
       const std::u16string name =
           source->Name().empty() ? source->ClassInfo().ClassName : source->Name();
-      throw Exception("No valid DataSource: " + Utf16ToUtf8(name));
+      throw ChartException("No valid DataSource: " + Utf16ToUtf8(name));
     }
   } else if (!IsValidSourceOf(source)) {
-    throw Exception("No ParentChart to validate DataSource");
+    throw ChartException("No ParentChart to validate DataSource");
   }
   if (FDataSources.IndexOf(source) >= 0) return;
   if (sourceSeries != nullptr && (sourceSeries == this || sourceSeries->DependsOn(this))) {
-    throw Exception("Circular Series dependences are not allowed");
+    throw ChartException("Circular Series dependences are not allowed");
   }
   if (replace) ClearDataSources();
   FDataSources.Add(source);
@@ -645,11 +646,7 @@ void TChartSeries::CopyPoint(TChartSeries& source, int index) {
 
 void TChartSeries::SetFunction(TComponent* f) {
   if (FFunction == f) return;
-  if (FFunction != nullptr) {
-    TComponent* previous = FFunction;
-    FFunction = nullptr;
-    delete previous;
-  }
+  FreeComponent(std::exchange(FFunction, nullptr));
   FFunction = f;
   if (auto* function = dynamic_cast<ISeriesFunction*>(f)) function->SetFunctionSeries(this);
   ManualData = false;

@@ -16,10 +16,10 @@
 
 #include "model/attributes/Gradient.h"
 #include "model/chart/ChartElement.h"
+#include "model/chart/SeriesList.h"
 #include "model/series/ChartValueList.h"
 #include "model/series/DataSourcesList.h"
 #include "model/series/LabelsList.h"
-#include "model/series/SeriesList.h"
 
 namespace kel {
 
@@ -54,7 +54,6 @@ class TCustomChartSeries : public TCustomChartElement {
   // Created on first access.
   TSeriesLegend* Legend();
   void SetLegend(TSeriesLegend* value);
-  bool IsLegendStored() const { return FLegend != nullptr; }
   TChartSeriesStyle Style() const { return FStyle; }
   void SetStyle(TChartSeriesStyle value) { FStyle = value; }
   const std::u16string& Title() const { return FTitle; }
@@ -87,6 +86,11 @@ class ISeriesFreeWatcher {
 
 // What linked series are told when their source's points change.
 enum class TSeriesNotification { Clear, Added, Deleted, Modified, Refresh };
+
+// The event properties that every series class publishes, in this order.
+inline constexpr std::u16string_view kSeriesEvents[] = {
+    u"AfterDrawValues", u"BeforeDrawValues", u"OnAfterAdd",    u"OnBeforeAdd",  u"OnClearValues",
+    u"OnClick",         u"OnDblClick",       u"OnGetMarkText", u"OnMouseEnter", u"OnMouseLeave"};
 
 class TChartSeries : public TCustomChartSeries, public IChartSeries {
   KEL_CLASS(TChartSeries, TCustomChartSeries)
@@ -150,7 +154,6 @@ class TChartSeries : public TCustomChartSeries, public IChartSeries {
   // --- Colour ---
   TColor SeriesColor() const override { return FColor; }
   void SetSeriesColor(TColor value) override;
-  bool IsSeriesColorStored() const { return FColor != clDefault; }
   // SeriesColor, or the colour the chart assigned while it is automatic.
   TColor EffectiveColor() const { return FColor == clDefault ? FAssignedColor : FColor; }
   TColor ColorInUse() const override { return EffectiveColor(); }

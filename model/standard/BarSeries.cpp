@@ -31,9 +31,8 @@ KEL_PROPERTIES(
     Published({u"Depth", u"HorizAxis", u"Marks", u"ParentChart", u"DataSource", u"PercentFormat"}),
     Property(u"RoundSize", &B::FRoundSize, &B::FRoundSize).Default(16),
     Published({u"SeriesColor", u"ShowInLegend", u"Title", u"Transparency", u"ValueFormat",
-               u"VertAxis", u"XLabelsSource", u"AfterDrawValues", u"BeforeDrawValues",
-               u"OnAfterAdd", u"OnBeforeAdd", u"OnClearValues", u"OnClick", u"OnDblClick",
-               u"OnGetMarkText", u"OnMouseEnter", u"OnMouseLeave"}),
+               u"VertAxis", u"XLabelsSource"}),
+    Published(kSeriesEvents),
     Property(u"AutoBarSize", &B::FAutoBarSize, &B::FAutoBarSize).Default(false),
     Property(u"AutoMarkPosition", &B::AutoMarkPosition, &B::SetAutoMarkPosition)
         .NoDefault()

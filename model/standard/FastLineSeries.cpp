@@ -6,12 +6,10 @@ namespace kel {
 
 using F = TFastLineSeries;
 KEL_PROPERTIES(TFastLineSeries,
-               Published({u"Active",      u"Cursor",        u"Depth",           u"HorizAxis",
-                          u"Marks",       u"ParentChart",   u"DataSource",      u"PercentFormat",
-                          u"SeriesColor", u"ShowInLegend",  u"Title",           u"ValueFormat",
-                          u"VertAxis",    u"XLabelsSource", u"AfterDrawValues", u"BeforeDrawValues",
-                          u"OnAfterAdd",  u"OnBeforeAdd",   u"OnClearValues",   u"OnClick",
-                          u"OnDblClick",  u"OnGetMarkText", u"OnMouseEnter",    u"OnMouseLeave"}),
+               Published({u"Active", u"Cursor", u"Depth", u"HorizAxis", u"Marks", u"ParentChart",
+                          u"DataSource", u"PercentFormat", u"SeriesColor", u"ShowInLegend",
+                          u"Title", u"ValueFormat", u"VertAxis", u"XLabelsSource"}),
+               Published(kSeriesEvents),
                Property(u"AutoRepaint", &F::FAutoRepaint, &F::FAutoRepaint).Default(true),
                Published({u"ClickTolerance"}),
                Property(u"DrawAllPoints", &F::FDrawAllPoints, &F::FDrawAllPoints).Default(true),

@@ -29,16 +29,12 @@ void SetGradientColors(TKelBrush& brush, const TFrameColors& colors) {
 
 using P = TPieSeries;
 KEL_PROPERTIES(TPieSeries,
-               Published({u"ColorSource",   u"Cursor",          u"Marks",
-                          u"ParentChart",   u"DataSource",      u"PercentFormat",
-                          u"SeriesColor",   u"ShowInLegend",    u"Title",
-                          u"ValueFormat",   u"XLabelsSource",   u"XValues",
-                          u"YValues",       u"AfterDrawValues", u"BeforeDrawValues",
-                          u"OnAfterAdd",    u"OnBeforeAdd",     u"OnClearValues",
-                          u"OnClick",       u"OnDblClick",      u"OnGetMarkText",
-                          u"OnMouseEnter",  u"OnMouseLeave",    u"Circled",
-                          u"CustomXRadius", u"CustomYRadius",   u"UniqueCustomRadius",
-                          u"Emboss",        u"Shadow",          u"Active"}),
+               Published({u"ColorSource", u"Cursor", u"Marks", u"ParentChart", u"DataSource",
+                          u"PercentFormat", u"SeriesColor", u"ShowInLegend", u"Title",
+                          u"ValueFormat", u"XLabelsSource", u"XValues", u"YValues"}),
+               Published(kSeriesEvents),
+               Published({u"Circled", u"CustomXRadius", u"CustomYRadius", u"UniqueCustomRadius",
+                          u"Emboss", u"Shadow", u"Active"}),
                Property(u"AngleSize", &P::FAngleSize, &P::FAngleSize).Default(P::kFullCircle),
                Property(u"AutoMarkPosition", &P::AutoMarkPosition, &P::SetAutoMarkPosition)
                    .NoDefault()

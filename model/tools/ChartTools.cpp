@@ -18,11 +18,8 @@ TKelCustomTool* TChartTools::Add(TKelCustomTool* tool) {
 }
 
 void TChartTools::Clear() {
-  while (!Members().empty()) {
-    TComponent* member = Members().back();
-    Remove(member);
-    delete member;
-  }
+  FreeListedComponents([this] { return Members().empty() ? nullptr : Members().back(); },
+                       [this](TComponent* member) { Remove(member); });
 }
 
 void TChartTools::SetActive(bool value) {

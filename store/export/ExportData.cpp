@@ -5,10 +5,10 @@
 #include "model/chart/Chart.h"
 #include "model/series/ChartSeries.h"
 #include "model/series/SeriesData.h"
+#include "persist/AtomicFileStream.h"
 #include "persist/Stream.h"
 #include "platform/Clipboard.h"
 #include "platform/Locale.h"
-#include "store/AtomicFileStream.h"
 #include "store/export/NumberFormat.h"
 #include "store/export/TextEncoding.h"
 

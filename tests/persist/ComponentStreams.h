@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "persist/BinaryToText.h"
@@ -56,7 +57,8 @@ inline std::vector<uint8_t> FromText(std::string_view text) {
 
 // Reads bytes into root; with tolerant set, every routed error is collected in
 // errors and reading goes on, as the chart store's reader does. What reading
-// left out is collected in dropped.
+// left out is collected in dropped. findGlobal stands for the application's
+// top-level components.
 struct ReadResult {
   std::vector<std::string> errors;
   std::vector<std::string> dropped;
@@ -64,10 +66,12 @@ struct ReadResult {
 
 inline ReadResult ReadRoot(TComponent& root,
                            const std::vector<uint8_t>& bytes,
-                           bool tolerant = true) {
+                           bool tolerant = true,
+                           TFindGlobalComponent findGlobal = {}) {
   ReadResult result;
   TMemoryStream stream(bytes);
   TReader reader(stream, kDefaultFilerBufferSize);
+  reader.FindGlobalComponent = std::move(findGlobal);
   reader.OnError = [&](TReader&, const std::string& message, bool& handled) {
     result.errors.push_back(message);
     handled = tolerant;

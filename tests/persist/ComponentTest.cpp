@@ -202,5 +202,43 @@ TEST(StringList, ChangesAreReportedOncePerUpdate) {
   EXPECT_EQ(copy[2], u"c");
 }
 
+// An owner that notes the class of each component that leaves it.
+class TNotedOwner : public TComponent {
+ public:
+  using TComponent::TComponent;
+  std::vector<std::u16string> FRemoved;
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override {
+    if (operation == opRemove) FRemoved.push_back(component->ClassName());
+  }
+};
+
+TEST(Component, FreeComponentHasTheOwnerLetItGoWhole) {
+  TNotedOwner owner(nullptr);
+  auto* series = new TTestSeries(&owner);
+  FreeComponent(series);
+  EXPECT_EQ(owner.ComponentCount(), 0);
+  // Told while the component is still a series, not a half-destroyed one.
+  EXPECT_EQ(owner.FRemoved, std::vector<std::u16string>{u"TTestSeries"});
+  FreeComponent(new TTestSeries(nullptr));  // without owner it frees itself
+  FreeComponent(nullptr);
+}
+
+TEST(Component, FreeListedComponentsDetachesEachThenFreesItLastFirst) {
+  TNotedOwner owner(nullptr);
+  std::vector<TComponent*> list{new TTestSeries(&owner), new TTestTool(&owner)};
+  std::vector<size_t> listedWhenDetached;
+  FreeListedComponents([&]() -> TComponent* { return list.empty() ? nullptr : list.back(); },
+                       [&](TComponent* component) {
+                         EXPECT_EQ(component, list.back());
+                         listedWhenDetached.push_back(list.size());
+                         list.pop_back();
+                       });
+  EXPECT_EQ(listedWhenDetached, (std::vector<size_t>{2, 1}));
+  EXPECT_EQ(owner.FRemoved, (std::vector<std::u16string>{u"TTestTool", u"TTestSeries"}));
+  EXPECT_EQ(owner.ComponentCount(), 0);
+}
+
 }  // namespace
 }  // namespace kel::testmodel

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
+#include <thread>
 
 #include "persist/ClassRegistry.h"
 #include "persist/Exceptions.h"
-#include "persist/PendingReferences.h"
 #include "tests/persist/ComponentStreams.h"
 #include "tests/persist/TestModel.h"
 
@@ -21,8 +23,6 @@ class ReaderComponents : public ::testing::Test {
     RegisterTestClasses();
     LoadFinishedLog().clear();
   }
-  void TearDown() override { SetFindGlobalComponent(nullptr); }
-
   // Reads the text form into root, collecting the routed errors.
   Strings Read(const std::string& text, bool tolerant = true) {
     return ReadRoot(root, FromText(text), tolerant).errors;
@@ -296,6 +296,8 @@ TEST_F(ReaderComponents, WhatReadingLeavesOutIsDescribedWithItsObject) {
        "Error reading Series1.Source: Component Nope not found"},
       {"Master = Tool1\nobject Tool1: TTestTool\nend\n",
        "Error reading TTestRoot.Master: Invalid property value"},
+      {"Master = Elsewhere.Series1\n",
+       "Error reading TTestRoot.Master: Component Elsewhere.Series1 not found"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.body);
@@ -335,44 +337,58 @@ TEST_F(ReaderComponents, ComponentPaths) {
   }
 }
 
-TEST_F(ReaderComponents, CrossRootReferencesWaitForTheirRoot) {
-  EXPECT_EQ(Read(Root("Master = Other.Series9\n")), Strings{});
-  EXPECT_EQ(PendingReferenceCount(), 1u);
+TEST_F(ReaderComponents, ACrossRootReferenceIsSetWhenItsRootIsThere) {
   TTestRoot other(nullptr);
   other.SetName(u"Other");
   auto* series = new TTestSeries(&other);
   series->SetName(u"Series9");
-  SetFindGlobalComponent(
+  const auto result = ReadRoot(
+      root, FromText(Root("Master = Other.Series9\n")), true,
       [&](std::u16string_view name) -> TComponent* { return name == u"Other" ? &other : nullptr; });
-  ResolveGlobalFixups();
+  EXPECT_EQ(result.dropped, Strings{});
   EXPECT_EQ(root.FMaster, series);
-  EXPECT_EQ(PendingReferenceCount(), 0u);
 }
 
 TEST_F(ReaderComponents, ACrossRootReferenceWhoseSetterFailsIsReportedOnce) {
   TTestRoot other(nullptr);
   other.SetName(u"Other");
   (new TTestTool(&other))->SetName(u"Tool9");
-  SetFindGlobalComponent(
+  const auto result = ReadRoot(
+      root, FromText(Root("Master = Other.Tool9\n")), true,
       [&](std::u16string_view name) -> TComponent* { return name == u"Other" ? &other : nullptr; });
-  EXPECT_EQ(Read(Root("Master = Other.Tool9\n")), Strings{"Invalid property value"});
-  EXPECT_EQ(PendingReferenceCount(), 0u);
+  EXPECT_EQ(result.errors, Strings{"Invalid property value"});
+  EXPECT_EQ(root.FMaster, nullptr);
 }
 
-TEST_F(ReaderComponents, DestroyingARootDropsItsPendingReferences) {
-  {
-    TTestRoot transient(nullptr);
-    ReadRoot(transient, FromText(Root("Master = Elsewhere.Series1\n")));
-    EXPECT_EQ(PendingReferenceCount(), 1u);
-  }
-  EXPECT_EQ(PendingReferenceCount(), 0u);
+TEST_F(ReaderComponents, ACrossRootReferenceGoesWithAnObjectDestroyedWhileReading) {
+  // The second value of Items replaces the item that held the reference.
+  const auto result =
+      ReadRoot(root, FromText(Root("Items = <\n item\n Link = Elsewhere.Series1\n end>\n"
+                                   "Items = <\n item\n end>\n")));
+  EXPECT_EQ(result.dropped, Strings{});
+  EXPECT_EQ(root.Items()->Count(), 1);
 }
 
-TEST_F(ReaderComponents, FreeingAnObjectDropsTheReferencesWaitingOnIt) {
-  EXPECT_EQ(Read(Root("Items = <\n item\n Link = Elsewhere.Series1\n end>\n")), Strings{});
-  EXPECT_EQ(PendingReferenceCount(), 1u);
-  root.Items()->Clear();
-  EXPECT_EQ(PendingReferenceCount(), 0u);
+TEST_F(ReaderComponents, LoadsOnTwoThreadsRunSideBySide) {
+  // The first load waits, in the middle of its record, for a whole second
+  // load on another thread: nothing held across a read may keep that one out.
+  std::promise<void> secondDone;
+  std::future<void> secondFinished = secondDone.get_future();
+  std::future_status waited = std::future_status::deferred;
+  std::thread second;
+  TMemoryStream firstStream(FromText(Root("object Series1: TTestSeries\nend\n")));
+  TReader first(firstStream, kDefaultFilerBufferSize);
+  first.OnSetName = [&](TReader&, TComponent&, std::u16string&) {
+    second = std::thread([&] {
+      TTestRoot other(nullptr);
+      ReadRoot(other, FromText("object Other: TTestRoot\nend\n"));
+      secondDone.set_value();
+    });
+    waited = secondFinished.wait_for(std::chrono::seconds(20));
+  };
+  first.ReadRootComponent(root);
+  second.join();
+  EXPECT_EQ(waited, std::future_status::ready);
 }
 
 TEST_F(ReaderComponents, LoadFinishedRunsOnTheRootFirstThenInFinishingOrder) {
@@ -392,11 +408,11 @@ TEST_F(ReaderComponents, RootNames) {
   EXPECT_EQ(root.Name(), u"");
 
   TComponent window(nullptr);
-  SetFindGlobalComponent([&](std::u16string_view name) -> TComponent* {
-    return name == u"Form1" ? &window : nullptr;
-  });
   TTestRoot second(nullptr);
-  ReadRoot(second, FromText("object Form1: TTestRoot\nend\n"));
+  ReadRoot(second, FromText("object Form1: TTestRoot\nend\n"), true,
+           [&](std::u16string_view name) -> TComponent* {
+             return name == u"Form1" ? &window : nullptr;
+           });
   EXPECT_EQ(second.Name(), u"Form1_1");
 }
 

@@ -4,7 +4,8 @@
 // NAME.nodata.txt, to that text without its values); converting an output
 // again gives the same output; and the binary form of each chart converts to
 // the same text as its text form. A chart or an expected text missing its
-// partner fails.
+// partner fails. Where the folder has NAME.expected.xml, also worked out by
+// hand, the values document NAME.xml holds exactly that text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +23,7 @@ namespace {
 const char* const kChartSuffix = ".kel";
 const char* const kExpectedSuffix = ".expected.txt";
 const char* const kWithoutDataSuffix = ".nodata.txt";
+const char* const kExpectedXmlSuffix = ".expected.xml";
 
 class ChartGoldenTest : public ::testing::TestWithParam<std::string> {
  protected:
@@ -87,6 +89,23 @@ INSTANTIATE_TEST_SUITE_P(Data,
                          ChartGoldenWithoutDataTest,
                          ::testing::ValuesIn(test::DataFileStems(KEL_TEST_DATA,
                                                                  {kWithoutDataSuffix})),
+                         test::DataFileTestName);
+
+class ChartGoldenXmlTest : public ChartGoldenTest {};
+
+TEST_P(ChartGoldenXmlTest, WritesItsExpectedValuesDocument) {
+  std::string chart, expected, document;
+  ASSERT_TRUE(test::ReadDataFile(KEL_TEST_DATA, GetParam() + kChartSuffix, chart));
+  ASSERT_TRUE(test::ReadDataFile(KEL_TEST_DATA, GetParam() + kExpectedXmlSuffix, expected));
+  Convert(GetParam(), chart);
+  ASSERT_TRUE(test::DecodeUtf16Document(test::ReadFile(FFolder / (GetParam() + ".xml")), document));
+  EXPECT_EQ(document, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Data,
+                         ChartGoldenXmlTest,
+                         ::testing::ValuesIn(test::DataFileStems(KEL_TEST_DATA,
+                                                                 {kExpectedXmlSuffix})),
                          test::DataFileTestName);
 
 }  // namespace

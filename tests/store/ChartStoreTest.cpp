@@ -5,7 +5,7 @@
 
 #include "model/catalogue/Registration.h"
 #include "model/chart/Chart.h"
-#include "model/series/SeriesGroups.h"
+#include "model/chart/SeriesGroups.h"
 #include "model/standard/LineSeries.h"
 #include "persist/Exceptions.h"
 #include "store/ChartException.h"

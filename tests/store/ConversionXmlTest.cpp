@@ -2,10 +2,9 @@
 // data are wanted and the chart has series.
 #include <gtest/gtest.h>
 
-#include "persist/Unicode.h"
 #include "store/ChartConversion.h"
 #include "store/ChartStore.h"
-#include "store/export/SeriesDataXml.h"
+#include "tests/store/DataFolder.h"
 #include "tests/store/export/ExportChart.h"
 
 namespace kel::test {
@@ -32,16 +31,14 @@ TEST_F(ConversionXmlTest, DataWantedWritesTheValuesBesideTheText) {
   ConvertChartFile(path, {.includeData = true});
   EXPECT_EQ(FFolder.Names(), (std::vector<std::string>{"sales.kel", "sales.txt", "sales.xml"}));
 
-  // What the exporter writes for the chart as built, in the user's locale.
-  TSeriesDataXML expected(&FChart, nullptr);
-  expected.IncludeColors = true;
-  expected.IncludeIndex = true;
-  expected.SaveToFile(FFolder / "expected.xml");
+  // export/sales.xml: the chart's values worked out by hand, with a full
+  // stop as the decimal separator.
+  std::string expected, document;
+  ASSERT_TRUE(ReadDataFile(KEL_TEST_DATA, "export/sales.xml", expected));
   const std::string bytes = ReadBytes(FFolder / "sales.xml");
-  EXPECT_EQ(bytes, ReadBytes(FFolder / "expected.xml"));
+  ASSERT_TRUE(DecodeUtf16Document(bytes, document));
+  EXPECT_EQ(document, expected);
   EXPECT_EQ(XmlLintErrors(bytes), "");
-  EXPECT_NE(Utf16ToUtf8(expected.AsString()).find("<series title=\"Sales\" type=\"Line\""),
-            std::string::npos);
 }
 
 TEST_F(ConversionXmlTest, NoDataWritesNoValues) {

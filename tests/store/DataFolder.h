@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "persist/Unicode.h"
 #include "tests/platform/TempFolder.h"
 
 namespace kel::test {
@@ -52,6 +53,21 @@ inline ::testing::AssertionResult ReadDataFile(const std::string& folder,
     return ::testing::AssertionFailure() << "missing test data file " << path;
   }
   bytes = ReadFile(path);
+  return ::testing::AssertionSuccess();
+}
+
+// The text of a document written in UTF-16 (little-endian, after its byte
+// order mark), in UTF-8; fails when the bytes are not such a document.
+inline ::testing::AssertionResult DecodeUtf16Document(const std::string& bytes, std::string& text) {
+  if (bytes.size() % 2 != 0 || !bytes.starts_with("\xFF\xFE")) {
+    return ::testing::AssertionFailure() << "not a UTF-16 document with byte order mark";
+  }
+  std::u16string units;
+  for (size_t i = 2; i < bytes.size(); i += 2) {
+    units.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                          static_cast<unsigned char>(bytes[i + 1]) << 8));
+  }
+  text = Utf16ToUtf8(units);
   return ::testing::AssertionSuccess();
 }
 

@@ -5,7 +5,7 @@
 
 #include "model/chart/Chart.h"
 #include "model/chart/ChartPalette.h"
-#include "model/series/SeriesGroups.h"
+#include "model/chart/SeriesGroups.h"
 #include "model/titles/Zoom.h"
 #include "platform/OptionStore.h"
 #include "tests/model/PropertyText.h"

@@ -5,20 +5,9 @@
 
 namespace kel::test {
 
-using T = TTestSeries;
-KEL_PROPERTIES(
-    TTestSeries,
-    Property(u"Active", &T::Active, &T::SetActive).Default(true),
-    Property(u"Marks", &T::Marks, &T::SetMarks),
-    Property(u"DataSource", &T::DataSource, &T::SetDataSource).Stored(&T::IsDataSourceStored),
-    Property(u"PercentFormat", &T::PercentFormat, &T::SetPercentFormat)
-        .Stored(&T::IsPercentFormatStored),
-    Property(u"SeriesColor", &T::SeriesColor, &T::SetSeriesColor)
-        .NoDefault()
-        .Stored(&T::IsSeriesColorStored),
-    Property(u"ShowInLegend", &T::ShowInLegend, &T::SetShowInLegend).Default(true),
-    Property(u"XValues", &T::XValues, &T::SetXValues),
-    Property(u"YValues", &T::YValues, &T::SetYValues))
+KEL_PROPERTIES(TTestSeries,
+               Published({u"Active", u"Marks", u"DataSource", u"PercentFormat", u"SeriesColor",
+                          u"ShowInLegend", u"XValues", u"YValues"}))
 
 TTestSeries::TTestSeries(TComponent* owner, bool horizontal, int extraLists) : TChartSeries(owner) {
   if (horizontal) SetHorizontal();

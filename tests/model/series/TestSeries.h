@@ -1,5 +1,5 @@
-// A series for the series base tests: publishes a few common properties as a
-// concrete series class would, and can be made horizontal or given extra
+// A series for the series base tests: publishes a few of the series rows as a
+// concrete series class does, and can be made horizontal or given extra
 // value lists.
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "model/series/SeriesList.h"
+#include "model/chart/SeriesList.h"
 
 #include <algorithm>
 

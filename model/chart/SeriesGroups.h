@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/series/SeriesList.h"
+#include "model/chart/SeriesList.h"
 #include "persist/ClassDeclaration.h"
 
 namespace kel {

@@ -1,4 +1,4 @@
-#include "store/AtomicFileStream.h"
+#include "persist/AtomicFileStream.h"
 
 #include "persist/Exceptions.h"
 #include "platform/AtomicFile.h"

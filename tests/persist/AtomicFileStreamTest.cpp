@@ -7,8 +7,8 @@
 
 #include <stdexcept>
 
+#include "persist/AtomicFileStream.h"
 #include "persist/Exceptions.h"
-#include "store/AtomicFileStream.h"
 #include "tests/platform/TempFolder.h"
 
 namespace kel {

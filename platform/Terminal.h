@@ -1,4 +1,4 @@
-// What kelconv's standard streams are connected to.
+// What the program's standard streams are connected to.
 #pragma once
 
 namespace kel {

@@ -1,4 +1,4 @@
-#include "model/series/SeriesGroups.h"
+#include "model/chart/SeriesGroups.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,0 +1,4 @@
+// Keeps to its layer: the store builds on its exports.
+#pragma once
+
+#include "store/export/Export.h"
