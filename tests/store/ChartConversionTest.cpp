@@ -164,6 +164,16 @@ TEST_F(ConvertChartFileTest, ADamagedTrailingDataBlockIsAWarningNamingItsSeries)
   EXPECT_THROW(ConvertChartFile(folder / "trailing.kel", {.strict = true}), EConversionWarnings);
 }
 
+TEST_F(ConvertChartFileTest, AWarningKeepsANameBeyondItsNulByte) {
+  // A chart with one child record of the class "TNo", NUL, "Such", named S.
+  const std::vector<uint8_t> bytes = test::Hex(
+      "60 30 57 01 54 50 46 30 06 54 43 68 61 72 74 00 00"
+      "08 54 4E 6F 00 53 75 63 68 01 53 00 00 00");
+  test::WriteFile(folder / "nul.kel", std::string(bytes.begin(), bytes.end()));
+  const std::string expected("Error reading S: Class TNo\0Such not found", 41);
+  EXPECT_EQ(CheckChartFile(folder / "nul.kel"), ConversionWarnings{expected});
+}
+
 TEST_F(ConvertChartFileTest, XmlLeavesOutThePointsOfAKeptDataBlock) {
   RegisterModelClasses();
   std::string chart;
