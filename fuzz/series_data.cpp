@@ -1,12 +1,14 @@
 // Feeds arbitrary bytes to a series as its data block, then writes the series
 // back. The first byte picks the series' shape (horizontal, extra value
 // lists), so that blocks written for another shape are tried too. Reading
-// must never fail, crash or read past the data.
+// must never crash or read past the data; a damaged block fails with
+// EReadError after keeping the points it holds.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "model/series/ChartSeries.h"
+#include "persist/Exceptions.h"
 #include "persist/Stream.h"
 
 namespace {
@@ -26,7 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint8_t shape = data[0];
   TFuzzSeries series((shape & 1) != 0, (shape >> 1) & 3);
   kel::TMemoryStream input(std::vector<uint8_t>(data + 1, data + size));
-  series.ReadSeriesData(input);
+  try {
+    series.ReadSeriesData(input);
+  } catch (const kel::EReadError&) {
+    // Reported to the user as a warning; what was read is still written.
+  }
   kel::TMemoryStream output;
   series.WriteSeriesData(output);
   return 0;

@@ -454,7 +454,9 @@ template <class M>
 TPropDecl& TPropDecl::StoredUnlessEqual(M rememberedDefault) {
   using V = typename declaration::Getter<M>::Value;
   RememberedDefaultChannel = declaration::ChannelOfValue<declaration::Channel<V>>();
-  return StoredBy(&declaration::StoredUnlessDefault<M>, rememberedDefault);
+  StoredBy(&declaration::StoredUnlessDefault<M>, rememberedDefault);
+  Info.Stored.RemembersDefault = true;
+  return *this;
 }
 
 template <class G, class S>

@@ -83,6 +83,9 @@ struct TStoredRule {
   bool Constant = true;
   bool (*Proc)(TPersistent& object, const TPropInfo& prop) = nullptr;
   TMemberRef Member;
+  // The rule compares with a default that the object remembers, rather
+  // than stating a condition of its own.
+  bool RemembersDefault = false;
 };
 
 struct TPropInfo {

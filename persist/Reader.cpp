@@ -83,6 +83,7 @@ void TReader::FillBuffer() {
   const int64_t n = FStream->Read(FBuffer.data(), FBufSize);
   FBufPos = 0;
   FBufEnd = static_cast<int>(std::max<int64_t>(n, 0));
+  if (FStreamPosition >= 0) FStreamPosition += FBufEnd;
   if (FBufEnd == 0) throw EReadError(kSReadError);
 }
 
@@ -94,6 +95,8 @@ void TReader::Read(void* buffer, int64_t count) {
       // A large read goes straight to the stream, not through the buffer.
       const int64_t n = FStream->Read(out, count);
       if (n <= 0) throw EReadError(kSReadError);
+      if (FStreamPosition >= 0) FStreamPosition += n;
+      FBufPos = FBufEnd = 0;  // the buffer no longer holds the bytes before the position
       out += n;
       count -= n;
       continue;
@@ -120,7 +123,11 @@ void TReader::ReadInto(TStream& target, int64_t count) {
   target.WriteBuffer(FBuffer.data() + FBufPos, buffered);
   FBufPos += static_cast<int>(buffered);
   // The rest comes straight from the stream, not through the small buffer.
-  if (count > buffered) target.CopyFrom(*FStream, count - buffered);
+  if (count > buffered) {
+    FStreamPosition = -1;
+    FBufPos = FBufEnd = 0;
+    target.CopyFrom(*FStream, count - buffered);
+  }
 }
 
 void TReader::SkipBytes(int64_t count) {
@@ -294,15 +301,12 @@ std::u16string TReader::ReadIdent() {
 }
 
 uint32_t TReader::ReadSetValue(const TSetElementNames& elements) {
-  // On any failure the rest of the set, up to its empty terminator, is
-  // consumed first, so that the stream stands after the whole value.
+  // An unknown element fails after the rest of the set, up to its empty
+  // terminator, is consumed, so that the stream stands after the whole value.
   auto skipRest = [this] {
     for (uint8_t length = 0; Read(&length, 1), length != 0;) SkipBytes(length);
   };
-  if (ReadValue() != vaSet) {
-    skipRest();
-    InvalidPropertyValue();
-  }
+  if (ReadValue() != vaSet) InvalidPropertyValue();
   uint32_t bits = 0;
   try {
     for (std::u16string name = ReadStr(); !name.empty(); name = ReadStr()) {
@@ -445,13 +449,32 @@ void TReader::ReadValueBytes(TStream& target) {
 }
 
 int64_t TReader::Position() {
-  return FStream->Position() - (FBufEnd - FBufPos);
+  if (FStreamPosition < 0) FStreamPosition = FStream->Position();
+  return FStreamPosition - (FBufEnd - FBufPos);
 }
 
 void TReader::SetPosition(int64_t position) {
+  // A position still in the buffer is reached without touching the stream.
+  const int64_t bufferStart = FStreamPosition - FBufEnd;
+  if (FStreamPosition >= 0 && position >= bufferStart && position <= FStreamPosition) {
+    FBufPos = static_cast<int>(position - bufferStart);
+    return;
+  }
+  FStreamPosition = -1;
   FStream->SetPosition(position);
+  FStreamPosition = position;
   FBufPos = 0;
   FBufEnd = 0;
+}
+
+void TReader::SkipValueFrom(int64_t start) {
+  SetPosition(start);
+  try {
+    SkipValue();
+  } catch (const Exception&) {
+    // A value that runs past the data, or of no known form, cannot be
+    // stepped over; the next read meets the same fault.
+  }
 }
 
 }  // namespace kel

@@ -67,6 +67,9 @@ class TReader : public TFiler {
 
   int64_t Position();
   void SetPosition(int64_t position);
+  // Goes back to `start` and steps over the whole value there, leaving the
+  // stream where the value ends (or where it stops making sense).
+  void SkipValueFrom(int64_t start);
 
   // --- Component records (ReaderComponents.cpp) ---
 
@@ -84,6 +87,8 @@ class TReader : public TFiler {
   // raise EReadError "Nesting too deep", which is not routed.
   void ReadComponentBody(TComponent& component);
   // One property entry (a possibly dotted name and its value) into instance.
+  // After an error that the error route absorbs, reading goes on after the
+  // entry's whole value, whatever part of it the error left unread.
   void ReadPropertyEntry(TPersistent& instance);
   void ReadPropertyValue(TPersistent& instance, const TPropInfo& prop);
   // The items of a collection value, after its vaCollection tag.
@@ -140,6 +145,9 @@ class TReader : public TFiler {
  protected:
   void FillBuffer();
   int FBufEnd = 0;
+  // Where the stream stands after the buffered bytes; -1 until asked, so
+  // that telling the position costs no call to the stream each time.
+  int64_t FStreamPosition = -1;
 
  private:
   void ReadPropertyPath(TPersistent& instance, const std::u16string& path);

@@ -218,6 +218,7 @@ TComponent* TReader::CreateChild(const std::u16string& className) {
 
 void TReader::ReadPropertyEntry(TPersistent& instance) {
   const std::u16string path = ReadStr();
+  const int64_t valueStart = Position();
   // An entry read from inside a definer's read procedure (a nested item list)
   // must not leave the definer's errors routable once it is done.
   TScopeRestore<bool> keepCanHandle(FCanHandleExcepts);
@@ -226,7 +227,13 @@ void TReader::ReadPropertyEntry(TPersistent& instance) {
     ReadPropertyPath(instance, path);
   } catch (const Exception& e) {
     EReadError wrapped(ErrorReadingText(ObjectName(instance), path, e.Message()));
-    if (FCanHandleExcepts && SkipAfterError(wrapped.Message(), wrapped.Message())) return;
+    if (FCanHandleExcepts && SkipAfterError(wrapped.Message(), wrapped.Message())) {
+      // Whatever part of the value the error left unread (all of it, or all
+      // but its tag), reading goes on after the whole value, so that no
+      // later entry or child is lost.
+      SkipValueFrom(valueStart);
+      return;
+    }
     throw wrapped;
   }
 }
@@ -244,10 +251,7 @@ void TReader::ReadPropertyPath(TPersistent& instance, const std::u16string& path
     }
     TPersistent* next =
         prop->Kind() == tkClass && prop->HasGetProc() ? GetObjectProp(*current, *prop) : nullptr;
-    if (next == nullptr) {
-      SkipValue();
-      throw EReadError("Invalid property path");
-    }
+    if (next == nullptr) throw EReadError("Invalid property path");
     current = next;
   }
   const std::u16string_view name = std::u16string_view(path).substr(start);
@@ -266,7 +270,6 @@ void TReader::HandOverToDefiner(TPersistent& instance, const std::u16string& nam
   instance.DefineProperties(*this);
   FCanHandleExcepts = true;
   if (!FPropName.empty()) {
-    SkipValue();
     throw EReadError("Property " + Utf16ToUtf8(FPropName) + " does not exist");
   }
 }
@@ -322,10 +325,7 @@ void TReader::ReadPropertyValue(TPersistent& instance, const TPropInfo& prop) {
         SetObjectProp(instance, prop, nullptr);
       } else if (next == vaCollection) {
         auto* collection = dynamic_cast<TCollection*>(GetObjectProp(instance, prop));
-        if (collection == nullptr) {
-          SkipValue();
-          InvalidValue();
-        }
+        if (collection == nullptr) InvalidValue();
         ReadValue();
         ReadCollection(*collection);
       } else {
@@ -390,7 +390,6 @@ void TReader::DefineBinaryProperty(std::u16string_view name,
                                    bool) {
   if (!readData || FPropName.empty() || !SameTextAscii(name, FPropName)) return;
   if (NextValue() != vaBinary) {
-    SkipValue();
     FCanHandleExcepts = true;
     InvalidValue();
   }

@@ -14,6 +14,7 @@ namespace kel {
 
 class TPersistent;
 class TCollection;
+class TFreshEntries;
 struct TPropInfo;
 
 class TWriter : public TFiler {
@@ -64,8 +65,17 @@ class TWriter : public TFiler {
   void WriteComponent(TComponent& component);
   virtual void WriteComponentBody(TComponent& component);
   // The published properties that are stored and not default, then the extra
-  // entries of DefineProperties.
+  // entries of DefineProperties. The entries of an object of its own (a
+  // record, a collection item, an object written at the top of a value)
+  // that a new object of its class writes are written whatever their value
+  // (persist/FreshEntries.h); a sub-object's entries count as its owner's.
   void WriteProperties(TPersistent& instance);
+  // Writes the entries of object, noting in `entries` its values that are
+  // not their defaults (see persist/FreshEntries.h); compares with no new
+  // object.
+  void RecordEntries(TPersistent& object, TFreshEntries& entries);
+  // One published property that is to be written (a sub-object as its own
+  // entries, a collection as its value).
   void WritePropertyEntry(TPersistent& instance, const TPropInfo& prop);
   // The current property path followed by name, as one short string.
   void WritePropertyName(std::u16string_view name);
@@ -93,6 +103,15 @@ class TWriter : public TFiler {
   int FBufFilled = 0;
   // The prefix of property names while a sub-object is written ("Title.").
   std::u16string FPropPath;
+  // What a new object holds, for the object whose entries are written.
+  const TFreshEntries* FFreshEntries = nullptr;
+  // While recording: where to, and the object whose entries are noted.
+  TFreshEntries* FRecording = nullptr;
+  const TPersistent* FRecorded = nullptr;
+  const TPersistent* FEntriesOf = nullptr;
+
+ private:
+  void RecordFreshValue(TPersistent& instance, const TPropInfo& prop);
   // The bytes of a binary entry, collected before they are written; kept for
   // the next entry, so that large ones do not take fresh memory each time.
   TMemoryStream FBinaryData;

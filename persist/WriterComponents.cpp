@@ -6,6 +6,7 @@
 #include "persist/Collection.h"
 #include "persist/Component.h"
 #include "persist/Descriptors.h"
+#include "persist/FreshEntries.h"
 #include "persist/IntegerIdents.h"
 #include "persist/ScopeRestore.h"
 #include "persist/Writer.h"
@@ -72,15 +73,52 @@ void TWriter::WriteComponentBody(TComponent& component) {
 }
 
 void TWriter::WriteProperties(TPersistent& instance) {
+  TScopeRestore<const TFreshEntries*> keepFreshEntries(FFreshEntries);
+  TScopeRestore<const TPersistent*> keepEntriesOf(FEntriesOf);
+  if (FPropPath.empty()) {
+    FEntriesOf = &instance;
+    FFreshEntries = FRecording == nullptr ? &FreshObjectEntries(instance.ClassInfo()) : nullptr;
+  }
+  const bool compare = FFreshEntries != nullptr && !FFreshEntries->Empty();
+  const bool recording = FRecording != nullptr && FEntriesOf == FRecorded;
   for (const TPropInfo* prop : ListPublishedProperties(instance.ClassInfo())) {
     if (prop == nullptr) break;
-    if (PropertyIsStored(instance, *prop)) WritePropertyEntry(instance, *prop);
+    if (recording) RecordFreshValue(instance, *prop);
+    const TPropValue* fresh = compare ? FFreshEntries->Find(*prop, FPropPath) : nullptr;
+    // A value that a new object does not hold is written even when it is
+    // the default: a remembered default gives way, a stored rule of the
+    // property's own does not.
+    if (fresh != nullptr && GetPropValue(instance, *prop) != *fresh) {
+      if (prop->Stored.RemembersDefault || PropertyIsStored(instance, *prop)) {
+        WritePropertyEntry(instance, *prop);
+      }
+    } else if (PropertyIsStored(instance, *prop) && !HasDefaultValue(instance, *prop)) {
+      WritePropertyEntry(instance, *prop);
+    }
   }
   instance.DefineProperties(*this);
 }
 
+void TWriter::RecordEntries(TPersistent& object, TFreshEntries& entries) {
+  TScopeRestore<TFreshEntries*> keepRecording(FRecording);
+  TScopeRestore<const TPersistent*> keepRecorded(FRecorded);
+  FRecording = &entries;
+  FRecorded = &object;
+  WriteProperties(object);
+}
+
+void TWriter::RecordFreshValue(TPersistent& instance, const TPropInfo& prop) {
+  if (prop.Kind() == tkClass || prop.Kind() == tkMethod || !prop.HasGetProc() ||
+      !prop.HasSetProc()) {
+    return;
+  }
+  const bool remembered = prop.Stored.RemembersDefault && PropertyIsStored(instance, prop);
+  if (remembered || !HasDefaultValue(instance, prop)) {
+    FRecording->Add(prop, FPropPath + prop.Name, GetPropValue(instance, prop));
+  }
+}
+
 void TWriter::WritePropertyEntry(TPersistent& instance, const TPropInfo& prop) {
-  if (HasDefaultValue(instance, prop)) return;
   const TTypeInfo& type = *prop.PropType;
   switch (prop.Kind()) {
     case tkInteger: {

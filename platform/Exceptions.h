@@ -10,8 +10,13 @@ namespace kel {
 
 class Exception : public std::runtime_error {
  public:
-  explicit Exception(const std::string& message) : std::runtime_error(message) {}
-  std::string Message() const { return what(); }
+  explicit Exception(const std::string& message) : std::runtime_error(message), FMessage(message) {}
+  // The whole message. A name read from a file may hold a NUL byte, at
+  // which what() stops; this is the text that reports show (escaped).
+  const std::string& Message() const { return FMessage; }
+
+ private:
+  std::string FMessage;
 };
 
 // Declares a failure class `Name` derived from `Base`, made from its message.

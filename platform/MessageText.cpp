@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <new>
 
+#include "platform/Exceptions.h"
+
 namespace kel {
 
 std::string EscapeControlCharacters(std::string_view text) {
@@ -34,6 +36,7 @@ std::string EscapeControlCharacters(std::string_view text) {
 
 std::string FailureText(const std::exception& failure) {
   if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr) return "Out of memory";
+  if (const auto* own = dynamic_cast<const Exception*>(&failure)) return own->Message();
   return failure.what();
 }
 

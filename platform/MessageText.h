@@ -12,8 +12,8 @@ namespace kel {
 // controls (U+0080 to U+009F) as "\u00NN"; everything else is kept.
 std::string EscapeControlCharacters(std::string_view text);
 
-// The message of a failure as the user reads it: the exception's message,
-// or "Out of memory" for a failed allocation.
+// The message of a failure as the user reads it: the exception's whole
+// message (NUL bytes included), or "Out of memory" for a failed allocation.
 std::string FailureText(const std::exception& failure);
 
 }  // namespace kel

@@ -13,6 +13,7 @@
 #include "persist/BinaryToText.h"
 #include "persist/Exceptions.h"
 #include "persist/PipeStream.h"
+#include "persist/StreamMessages.h"
 #include "persist/Writer.h"
 #include "store/ChartException.h"
 #include "store/ChartFile.h"
@@ -23,6 +24,28 @@ namespace kel {
 bool TChartReader::ReportError(const std::string& message) {
   return CheckError ? CheckError(message) : true;
 }
+
+namespace {
+
+// Values kept after the component stream, one block per series. A damaged
+// block goes the way of the reader's other errors: with the series named,
+// to checkError, and on to `dropped` when reading goes on.
+void ReadTrailingSeriesData(IChartSeries& series,
+                            TStream& stream,
+                            const TProcKelCheckError& checkError,
+                            const TProcKelDropped& dropped) {
+  try {
+    series.ReadSeriesData(stream);
+  } catch (const EReadError& e) {
+    const TComponent& component = series.SeriesComponent();
+    const std::string message = ErrorReadingText(
+        component.Name().empty() ? component.ClassName() : component.Name(), u"Data", e.Message());
+    if (checkError && !checkError(message)) throw EReadError(message);
+    if (dropped) dropped(message);
+  }
+}
+
+}  // namespace
 
 void ReadChartFromStream(TCustomChart* chart,
                          TStream& stream,
@@ -64,7 +87,9 @@ void ReadChartFromStream(TCustomChart* chart,
   }
 
   if (readData && source->Position() < source->Size()) {
-    for (IChartSeries* series : chart->SeriesList()) series->ReadSeriesData(*source);
+    for (IChartSeries* series : chart->SeriesList()) {
+      ReadTrailingSeriesData(*series, *source, checkError, dropped);
+    }
   }
   chart->SetAutoRepaint(true);
   chart->Invalidate();

@@ -15,6 +15,7 @@
 #include "model/tools/KelCustomTool.h"
 #include "persist/Collection.h"
 #include "persist/Component.h"
+#include "persist/Exceptions.h"
 #include "persist/Filer.h"
 #include "persist/Stream.h"
 #include "persist/UnknownEntries.h"
@@ -81,13 +82,20 @@ class TLosslessSeries : public TLossless<Base>, public ILosslessSeries {
  private:
   void ReadDataBlock(TStream& block) {
     FKeptBlock.clear();
-    this->ReadSeriesData(block);
+    // A block the base cannot read to its end is kept too: it may be whole
+    // for the class it was written by.
+    bool readWhole = true;
+    try {
+      this->ReadSeriesData(block);
+    } catch (const EReadError&) {
+      readWhole = false;
+    }
     TMemoryStream decoded;
     Base::WriteSeriesData(decoded);
     std::string original(static_cast<size_t>(block.Size()), '\0');
     block.SetPosition(0);
     block.ReadBuffer(original.data(), static_cast<int64_t>(original.size()));
-    if (original.size() == static_cast<size_t>(decoded.Size()) &&
+    if (readWhole && original.size() == static_cast<size_t>(decoded.Size()) &&
         std::memcmp(original.data(), decoded.Memory(), original.size()) == 0) {
       return;
     }
@@ -115,13 +123,14 @@ class TLosslessFunction : public TLossless<Base> {
   void AddPoints(TChartSeries*) override {
     TChartSeries* series = this->ParentSeries();
     if (series == nullptr || FPoints.Size() == 0) return;
-    FPoints.SetPosition(0);
-    series->ReadSeriesData(FPoints);
-    // A kept block decodes only to guessed points.
+    // A kept block decodes only to guessed points, if at all.
     if (const auto* kept = dynamic_cast<const ILosslessSeries*>(series);
         kept != nullptr && kept->KeepsDataBlock()) {
       series->Clear();
+      return;
     }
+    FPoints.SetPosition(0);
+    series->ReadSeriesData(FPoints);
   }
 
  private:

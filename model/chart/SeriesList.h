@@ -32,7 +32,8 @@ class IChartSeries {
   virtual void ClearDataSource() = 0;
   // Replaces the series' values by one data block read from the stream's
   // position (the layout of files that keep values after the component
-  // stream), leaving the position after the block.
+  // stream), leaving the position after the block. A damaged block keeps the
+  // points it holds and raises EReadError saying what is wrong.
   virtual void ReadSeriesData(TStream& stream) = 0;
   // Set on series that the chart does not write.
   virtual bool DontSerialize() const = 0;

@@ -722,7 +722,11 @@ void TChartSeries::DefineProperties(TFiler& filer) {
       [this](TWriter& writer) { writer.WriteInteger(FCustomVertAxis->Index()); },
       FCustomVertAxis != nullptr);
   filer.DefineBinaryProperty(
-      u"Data", [this](TStream& stream) { ReadSeriesData(stream); },
+      u"Data",
+      [this](TStream& stream) {
+        ReadSeriesData(stream);
+        CheckDataBlockEnd(*this, stream);
+      },
       [this](TStream& stream) { WriteSeriesData(stream); }, IsDataStored());
 }
 

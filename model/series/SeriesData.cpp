@@ -8,6 +8,7 @@
 
 #include "model/series/ChartSeries.h"
 #include "model/series/SeriesMarks.h"
+#include "persist/Exceptions.h"
 #include "persist/Stream.h"
 #include "persist/Unicode.h"
 
@@ -276,7 +277,11 @@ void ReadSeriesDataBlock(TChartSeries& series, TStream& stream) {
   int32_t count = 0;
   if (!in.Get(flags) || !in.Get(count)) {
     series.ManualData = true;
-    return;
+    throw EReadError("Data block ends before its point count");
+  }
+  if (count < 0) {
+    series.ManualData = true;
+    throw EReadError("Data block has a negative point count (" + std::to_string(count) + ")");
   }
   const bool horizontal = !series.YMandatory();
   const int listCount = series.ValueLists().Count();
@@ -290,9 +295,11 @@ void ReadSeriesDataBlock(TChartSeries& series, TStream& stream) {
   series.ReservePoints(static_cast<int>(std::min<int64_t>(count, in.Remaining() / pointSize)));
   std::u16string label;
   TSeriesMarkPosition position;
+  int32_t read = 0;
   {
     TUpdateScope update(series);
-    for (int32_t i = 0; i < count; ++i) {
+    for (; read < count; ++read) {
+      const int32_t i = read;
       double a = i;
       double b = 0;
       int32_t color = clDefault;
@@ -315,6 +322,17 @@ void ReadSeriesDataBlock(TChartSeries& series, TStream& stream) {
     }
   }
   series.ManualData = true;
+  if (read < count) {
+    throw EReadError("Data block ends after " + std::to_string(read) + " of " +
+                     std::to_string(count) + " points");
+  }
+}
+
+void CheckDataBlockEnd(const TChartSeries& series, TStream& block) {
+  const int64_t left = block.Size() - block.Position();
+  if (left <= 0) return;
+  throw EReadError("Data block has " + std::to_string(left) + " bytes after its " +
+                   std::to_string(series.Count()) + " points");
 }
 
 }  // namespace kel

@@ -30,7 +30,13 @@ uint8_t SeriesContentFlags(const TChartSeries& series);
 void WriteSeriesDataBlock(TChartSeries& series, TStream& stream);
 // Clears series and reads one block from the stream's position, leaving the
 // position after it. A block that ends early keeps the points read up to the
-// last complete one.
+// last complete one and then raises EReadError saying how far it got ("Data
+// block ends after 2 of 3 points"); so does a block too short for its count
+// or with a negative count (read as no points). Nothing is reserved for
+// points that the data cannot hold.
 void ReadSeriesDataBlock(TChartSeries& series, TStream& stream);
+// Raises EReadError "Data block has %d bytes after its %d points" when the
+// block, a stream holding exactly one "Data" entry, has bytes left unread.
+void CheckDataBlockEnd(const TChartSeries& series, TStream& block);
 
 }  // namespace kel

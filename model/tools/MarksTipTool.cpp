@@ -17,19 +17,22 @@ THostHintDelays* HostDelaysOf(TCustomAxisPanel* panel) {
 }  // namespace
 
 using M = TMarksTipTool;
-KEL_PROPERTIES(
-    TMarksTipTool,
-    Published({u"Active"}),
-    Property(u"Font", &M::Font, &M::SetFont).Stored(false),
-    Property(u"Format", &M::Format, &M::SetFormat),
-    Property(u"HideDelay", &M::HideDelay, &M::SetHideDelay).Default(M::kDefaultHideDelay),
-    Property(u"MouseAction", &M::MouseAction, &M::MouseAction).Default(mtmMove),
-    Property(u"MouseDelay", &M::MouseDelay, &M::SetMouseDelay).Default(M::kDefaultMouseDelay),
-    Published({u"Series"}),
-    Property(u"Style", &M::Style, &M::Style).Default(smsLabel),
-    Property(u"SystemHints", &M::SystemHints, &M::SystemHints).Default(true),
-    Property(u"OnCancelHint", &M::OnCancelHint, &M::OnCancelHint),
-    Property(u"OnGetText", &M::OnGetText, &M::OnGetText))
+KEL_PROPERTIES(TMarksTipTool,
+               Published({u"Active"}),
+               Property(u"Font", &M::Font, &M::SetFont).Stored(false),
+               Property(u"Format", &M::Format, &M::SetFormat),
+               Property(u"HideDelay", &M::HideDelay, &M::SetHideDelay)
+                   .NoDefault()
+                   .Stored(&M::IsHideDelayStored),
+               Property(u"MouseAction", &M::MouseAction, &M::MouseAction).Default(mtmMove),
+               Property(u"MouseDelay", &M::MouseDelay, &M::SetMouseDelay)
+                   .NoDefault()
+                   .Stored(&M::IsMouseDelayStored),
+               Published({u"Series"}),
+               Property(u"Style", &M::Style, &M::Style).Default(smsLabel),
+               Property(u"SystemHints", &M::SystemHints, &M::SystemHints).Default(true),
+               Property(u"OnCancelHint", &M::OnCancelHint, &M::OnCancelHint),
+               Property(u"OnGetText", &M::OnGetText, &M::OnGetText))
 
 TMarksTipTool::TMarksTipTool(TComponent* owner)
     : TKelCustomToolSeries(owner), FFormat(std::make_unique<TTextShape>(nullptr)) {
@@ -78,6 +81,14 @@ void TMarksTipTool::SetMouseDelay(int32_t value) {
   } else {
     ApplyDelays(value, std::nullopt);
   }
+}
+
+bool TMarksTipTool::IsHideDelayStored() const {
+  return !SystemHints || HideDelay() != kDefaultHideDelay;
+}
+
+bool TMarksTipTool::IsMouseDelayStored() const {
+  return !SystemHints || MouseDelay() != kDefaultMouseDelay;
 }
 
 void TMarksTipTool::ApplyDelays(std::optional<int32_t> mouseDelay,

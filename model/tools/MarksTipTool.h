@@ -40,6 +40,11 @@ class TMarksTipTool : public TKelCustomToolSeries {
   void SetHideDelay(int32_t value);
   int32_t MouseDelay() const;
   void SetMouseDelay(int32_t value);
+  // A delay is written when it is not the default, and always while
+  // SystemHints is false: a tool's own delays start at 0, not at the
+  // default, so one left out would not come back.
+  bool IsHideDelayStored() const;
+  bool IsMouseDelayStored() const;
 
   TMarkToolMouseAction MouseAction = mtmMove;
   TSeriesMarksStyle Style = smsLabel;

@@ -188,6 +188,9 @@ TEST(ClassDeclaration, AChartOfBothSeriesIsWrittenAndReadBack) {
             "    Stairs = True\n"
             "    Pen.Width = 3\n"
             "    Pen.Fill.Color = clRed\n"
+            // Its remembered default, but not what a new series holds (0):
+            // left out, it would reload as 0.
+            "    Ratio = 0.500000000000000000\n"
             "  end\n"
             "  object Bar1: TBarSeries\n"
             "    Depth = 4\n"

@@ -100,14 +100,40 @@ TEST_F(ReaderComponents, RoutedEntryErrorsAreWrappedAndReadingGoesOn) {
       {"Pen = <>", "Error reading TTestRoot.Pen: Invalid property value"},
       {"Blob = 5", "Error reading TTestRoot.Blob: Invalid property value"},
       {"Blob = {EE01}", "Error reading TTestRoot.Blob: Bad blob"},
+      // Values of a type the property does not take are skipped whole, bytes
+      // after the tag included.
+      {"Flagged = 'yes'", "Error reading TTestRoot.Flagged: Invalid property value"},
+      {"Flagged = 5", "Error reading TTestRoot.Flagged: Invalid property value"},
+      {"Flagged = 1.5", "Error reading TTestRoot.Flagged: Invalid property value"},
+      {"Shape = ('tsTriangle' 7)", "Error reading TTestRoot.Shape: Invalid property value"},
+      {"Count = 'seven'", "Error reading TTestRoot.Count: Invalid property value"},
+      {"Count = 1.5", "Error reading TTestRoot.Count: Invalid property value"},
+      {"Count = <\n item\n Tag = 1\n end>",
+       "Error reading TTestRoot.Count: Invalid property value"},
+      {"Big = 'x'", "Error reading TTestRoot.Big: Invalid property value"},
+      {"Ratio = 'x'", "Error reading TTestRoot.Ratio: Invalid property value"},
+      {"Ratio = {0102}", "Error reading TTestRoot.Ratio: Invalid property value"},
+      {"Caption = 5", "Error reading TTestRoot.Caption: Invalid property value"},
+      {"Caption = [tyBold]", "Error reading TTestRoot.Caption: Invalid property value"},
+      {"Letter = 1.5", "Error reading TTestRoot.Letter: Invalid property value"},
+      {"Styles = 5", "Error reading TTestRoot.Styles: Invalid property value"},
+      {"Styles = 'tyBold'", "Error reading TTestRoot.Styles: Invalid property value"},
+      {"Pen = 5", "Error reading TTestRoot.Pen: Invalid property value"},
+      {"OnChange = 'Missing'", "Error reading TTestRoot.OnChange: Invalid property value"},
+      {"ReadOnlyCount = 5", "Error reading TTestRoot.ReadOnlyCount: Property is read-only"},
+      {"ReadOnlyCount = 'a long text'",
+       "Error reading TTestRoot.ReadOnlyCount: Property is read-only"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry);
     TTestRoot fresh(nullptr);
-    const auto result =
-        ReadRoot(fresh, FromText(Root(std::string(c.entry) + "\nCaption = 'after'\n")));
+    const auto result = ReadRoot(
+        fresh, FromText(Root(std::string(c.entry) + "\nCaption = 'after'\n"
+                                                    "object Series1: TTestSeries\nend\n")));
     EXPECT_EQ(result.errors, Strings{c.message});
     EXPECT_EQ(fresh.FCaption, u"after");
+    ASSERT_EQ(fresh.ComponentCount(), 1);
+    EXPECT_EQ(fresh.Components(0)->Name(), u"Series1");
   }
 }
 
@@ -116,9 +142,9 @@ TEST_F(ReaderComponents, TheMessageNamesANamedObjectByItsName) {
             Strings{"Error reading Chart1.Foo: Property Foo does not exist"});
 }
 
-TEST_F(ReaderComponents, AReadOnlyPropertyLeavesItsValueToBeReadAsTheNextEntry) {
-  // The entry name "ReadOnlyCount" is followed by bytes that also form the
-  // entry Count = 9; the read-only error does not consume them.
+TEST_F(ReaderComponents, AReadOnlyPropertysValueIsSkippedEvenWhenItLooksLikeAnEntry) {
+  // The entry name "ReadOnlyCount" is followed by the value 'Count' and then
+  // the entry Count = 9: the value is not read as an entry.
   TMemoryStream stream;
   {
     TWriter w(stream, kDefaultFilerBufferSize);
@@ -126,6 +152,7 @@ TEST_F(ReaderComponents, AReadOnlyPropertyLeavesItsValueToBeReadAsTheNextEntry) 
     w.WriteUTF8Str(u"TTestRoot");
     w.WriteUTF8Str(u"");
     w.WriteUTF8Str(u"ReadOnlyCount");
+    w.WriteString(u"Count");
     w.WriteUTF8Str(u"Count");
     w.WriteInteger(9);
     w.WriteListEnd();

@@ -129,7 +129,9 @@ TEST(ReaderTest, TypedReadsAcceptTheirTagsAndFailExactly) {
       {"empty set", "0B 00", kSet, "0", 2},
       {"unknown set element consumes the set", "0B 01 78 06 66 73 42 6F 6C 64 00 09", kSet,
        kInvalid, 11},
-      {"set expected, other tag", "02 01 41 00 09", kSet, kInvalid, 4},
+      // Like every other read, only the tag: the entry reading steps over the
+      // whole value.
+      {"set expected, other tag", "02 01 41 00 09", kSet, kInvalid, 1},
       {"check value skips the whole unexpected value", "06 02 41 42 09", kCheckEnd, kInvalid, 4},
       {"check value skips an unexpected list", "01 02 05 06 01 41 00 09", kCheckEnd, kInvalid, 7},
       {"bad signature", "54 50 46 31 00", kSignature, "error: Invalid stream format", 4},

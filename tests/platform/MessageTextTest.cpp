@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
+#include "platform/Exceptions.h"
 #include "platform/MessageText.h"
 
 namespace kel {
@@ -22,6 +26,15 @@ TEST(MessageTextTest, ControlCharactersAreEscapedAndEverythingElseKept) {
       {"ends in \xc2", "ends in \xc2"},
   };
   for (const Case& c : cases) EXPECT_EQ(EscapeControlCharacters(c.text), c.escaped) << c.text;
+}
+
+TEST(MessageTextTest, AFailureTextIsTheWholeMessageBeyondANulByte) {
+  const std::string message("Class TNo\0Such not found", 24);
+  EXPECT_EQ(FailureText(Exception(message)), message);
+  EXPECT_EQ(EscapeControlCharacters(FailureText(Exception(message))),
+            "Class TNo\\x00Such not found");
+  EXPECT_EQ(FailureText(std::bad_alloc()), "Out of memory");
+  EXPECT_EQ(FailureText(std::runtime_error("plain")), "plain");
 }
 
 }  // namespace

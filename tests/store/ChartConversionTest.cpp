@@ -135,6 +135,45 @@ TEST_F(ConvertChartFileTest, WarningsAreReturnedAndAStrictConversionWritesNothin
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"drops.kel", "drops.txt"}));
 }
 
+TEST_F(ConvertChartFileTest, DamagedDataBlocksAreWarningsNamingTheirSeries) {
+  RegisterModelClasses();
+  std::string chart;
+  ASSERT_TRUE(test::ReadDataFile(KEL_TEST_DATA, "damaged_data.kel", chart));
+  test::WriteFile(folder / "damaged.kel", chart);
+  EXPECT_EQ(CheckChartFile(folder / "damaged.kel"),
+            (ConversionWarnings{
+                "Error reading Series1.Data: Data block ends after 2 of 3 points",
+                "Error reading Series2.Data: Data block has 4 bytes after its 1 points",
+                "Error reading Series3.Data: Data block has a negative point count (-1)",
+                "Error reading Series4.Data: Data block ends after 3 of 1000000000 points",
+                "Error reading Series5.Data: Data block ends after 1 of 268435457 points",
+                "Error reading Series6.Data: Data block ends before its point count"}));
+}
+
+TEST_F(ConvertChartFileTest, ADamagedTrailingDataBlockIsAWarningNamingItsSeries) {
+  RegisterModelClasses();
+  // A chart with one line series, followed by a block of two points that
+  // holds one.
+  const std::vector<uint8_t> bytes = test::Hex(
+      "60 30 57 01 54 50 46 30 06 54 43 68 61 72 74 00 00"
+      "0B 54 4C 69 6E 65 53 65 72 69 65 73 07 53 65 72 69 65 73 31 00 00 00"
+      "00 02 00 00 00 00 00 00 00 00 00 14 40");
+  test::WriteFile(folder / "trailing.kel", std::string(bytes.begin(), bytes.end()));
+  EXPECT_EQ(CheckChartFile(folder / "trailing.kel"),
+            ConversionWarnings{"Error reading Series1.Data: Data block ends after 1 of 2 points"});
+  EXPECT_THROW(ConvertChartFile(folder / "trailing.kel", {.strict = true}), EConversionWarnings);
+}
+
+TEST_F(ConvertChartFileTest, AWarningKeepsANameBeyondItsNulByte) {
+  // A chart with one child record of the class "TNo", NUL, "Such", named S.
+  const std::vector<uint8_t> bytes = test::Hex(
+      "60 30 57 01 54 50 46 30 06 54 43 68 61 72 74 00 00"
+      "08 54 4E 6F 00 53 75 63 68 01 53 00 00 00");
+  test::WriteFile(folder / "nul.kel", std::string(bytes.begin(), bytes.end()));
+  const std::string expected("Error reading S: Class TNo\0Such not found", 41);
+  EXPECT_EQ(CheckChartFile(folder / "nul.kel"), ConversionWarnings{expected});
+}
+
 TEST_F(ConvertChartFileTest, XmlLeavesOutThePointsOfAKeptDataBlock) {
   RegisterModelClasses();
   std::string chart;

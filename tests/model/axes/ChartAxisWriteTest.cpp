@@ -36,8 +36,10 @@ const LoadCase kLoadCases[] = {
     {"depth above the threshold", "BottomAxis.ZPosition = 0.02",
      "BottomAxis.ZPosition = 0.020000000000000000\n"},
     {"depth axes never write a depth", "DepthAxis.ZPosition = 40", ""},
+    // Values set back to their table default while a new axis holds another
+    // are written.
     {"zero grid depth of the top axis", "TopAxis.Grid.ZPosition = 0",
-     "TopAxis.Grid.ZZero = True\n"},
+     "TopAxis.Grid.ZPosition = 0.000000000000000000\nTopAxis.Grid.ZZero = True\n"},
     {"usual grid depth of the top axis", "TopAxis.Grid.ZPosition = 100", ""},
     {"grid depth of the left axis", "LeftAxis.Grid.ZPosition = 50",
      "LeftAxis.Grid.ZPosition = 50.000000000000000000\n"},
@@ -52,7 +54,8 @@ const LoadCase kLoadCases[] = {
      "BottomAxis.Automatic = False\nBottomAxis.AutomaticMaximum = False\n"
      "BottomAxis.Maximum = 20.000000000000000000\n"},
     {"bound of an automatic axis", "LeftAxis.Minimum = -5", ""},
-    {"end position 0", "BottomAxis.EndPosition = 0", ""},
+    {"end position 0", "BottomAxis.EndPosition = 0",
+     "BottomAxis.EndPosition = 0.000000000000000000\n"},
     {"positions",
      "LeftAxis.StartPosition = 10\nLeftAxis.EndPosition = 90\nLeftAxis.PositionPercent = 20\n"
      "LeftAxis.PositionUnits = muPixels",
@@ -74,7 +77,7 @@ const LoadCase kLoadCases[] = {
     {"format texts", "LeftAxis.AxisValuesFormat = '0.00'\nLeftAxis.DateTimeFormat = 'yyyy'",
      "LeftAxis.AxisValuesFormat = '0.00'\nLeftAxis.DateTimeFormat = 'yyyy'\n"},
     {"usual values format", "LeftAxis.AxisValuesFormat = '#,##0.###'", ""},
-    {"empty values format", "LeftAxis.AxisValuesFormat = ''", ""},
+    {"empty values format", "LeftAxis.AxisValuesFormat = ''", "LeftAxis.AxisValuesFormat = ''\n"},
     {"logarithmic base 10", "LeftAxis.LogarithmicBase = 10", ""},
     {"logarithmic base 2", "LeftAxis.Logarithmic = True\nLeftAxis.LogarithmicBase = 2",
      "LeftAxis.Logarithmic = True\nLeftAxis.LogarithmicBase = 2.000000000000000000\n"},
@@ -111,7 +114,8 @@ const LoadCase kLoadCases[] = {
     {"title caption and position",
      "LeftAxis.Title.Caption = 'Sales'\nLeftAxis.Title.Position = tpEnd",
      "LeftAxis.Title.Caption = 'Sales'\nLeftAxis.Title.Position = tpEnd\n"},
-    {"title left-justified", "LeftAxis.Title.TextAlignment = taLeftJustify", ""},
+    {"title left-justified", "LeftAxis.Title.TextAlignment = taLeftJustify",
+     "LeftAxis.Title.TextAlignment = taLeftJustify\n"},
     {"title right-justified", "LeftAxis.Title.TextAlignment = taRightJustify",
      "LeftAxis.Title.TextAlignment = taRightJustify\n"},
     {"title opaque", "LeftAxis.Title.Transparent = False", "LeftAxis.Title.Transparent = False\n"},
@@ -172,13 +176,13 @@ TEST(ChartAxisWriteTest, OnlyAutomaticChangesWhileLoading) {
   EXPECT_TRUE(chart.LeftAxis()->AutomaticMaximum());
 }
 
-TEST(ChartAxisWriteTest, EndPositionZeroReloadsAsHundred) {
+TEST(ChartAxisWriteTest, EndPositionZeroReloadsAsZero) {
   TAxisTestChart first;
   LoadChart(first, "BottomAxis.EndPosition = 0");
   EXPECT_EQ(first.BottomAxis()->EndPosition(), 0);
   TAxisTestChart second;
   LoadChart(second, ChartLines(first));
-  EXPECT_EQ(second.BottomAxis()->EndPosition(), 100);
+  EXPECT_EQ(second.BottomAxis()->EndPosition(), 0);
 }
 
 TEST(ChartAxisWriteTest, ZeroGridDepthReloads) {

@@ -8,6 +8,7 @@
 
 #include "model/series/SeriesData.h"
 #include "model/series/SeriesMarks.h"
+#include "persist/Exceptions.h"
 #include "persist/Stream.h"
 #include "tests/model/series/TestSeries.h"
 
@@ -243,7 +244,17 @@ TEST(SeriesDataBlock, CustomMarkPositionsAreWrittenForEveryPoint) {
   EXPECT_EQ(*copy.Marks()->Positions().Position(1), placed);
 }
 
-TEST(SeriesDataBlock, BadBlocksKeepThePointsReadUpToTheLastCompleteOne) {
+// Reads the block into series; returns the damage it reports, or "".
+std::string ReadReportingDamage(TChartSeries& series, const Bytes& block) {
+  try {
+    ReadBlock(series, block);
+    return "";
+  } catch (const EReadError& e) {
+    return e.Message();
+  }
+}
+
+TEST(SeriesDataBlock, DamagedBlocksKeepThePointsReadUpToTheLastCompleteOneAndSaySo) {
   Bytes twoPoints = Header(4, 2);
   AppendDouble(twoPoints, 1);
   for (uint8_t b : {0xFF, 0x01, 0x00, 0x00, 0x00, 0x61}) twoPoints.push_back(b);
@@ -257,28 +268,67 @@ TEST(SeriesDataBlock, BadBlocksKeepThePointsReadUpToTheLastCompleteOne) {
   Bytes manyAnnounced = Header(0, 0x7FFFFFFF);
   AppendDouble(manyAnnounced, 9);
 
+  // A billion points announced in 30 bytes: three of them are there.
+  Bytes billion = Header(0, 1000000000);
+  for (double y : {5.0, 7.0, 9.0}) AppendDouble(billion, y);
+  billion.push_back(0);
+
+  // 16 bytes a point times this count wraps 2^32 to 16: one point's size.
+  Bytes wrapping = Header(1, 0x10000001);
+  AppendDouble(wrapping, 1);
+  AppendDouble(wrapping, 5);
+
   struct TCase {
     const char* Name;
     Bytes Block;
     int Count;
+    std::string Damage;
   };
   const std::vector<TCase> cases{
-      {"cut inside the second label", Bytes(twoPoints.begin(), twoPoints.end() - 1), 1},
-      {"cut inside the second value", Bytes(twoPoints.begin(), twoPoints.begin() + 20), 1},
-      {"cut inside the count", Bytes{0, 1, 0}, 0},
-      {"nothing at all", Bytes{}, 0},
-      {"negative count", Header(0, -5), 0},
-      {"label longer than the data", hugeLabel, 0},
-      {"count beyond the data", manyAnnounced, 1},
+      {"whole", twoPoints, 2, ""},
+      {"cut inside the second label", Bytes(twoPoints.begin(), twoPoints.end() - 1), 1,
+       "Data block ends after 1 of 2 points"},
+      {"cut inside the second value", Bytes(twoPoints.begin(), twoPoints.begin() + 20), 1,
+       "Data block ends after 1 of 2 points"},
+      {"cut inside the count", Bytes{0, 1, 0}, 0, "Data block ends before its point count"},
+      {"nothing at all", Bytes{}, 0, "Data block ends before its point count"},
+      {"negative count", Header(0, -5), 0, "Data block has a negative point count (-5)"},
+      {"label longer than the data", hugeLabel, 0, "Data block ends after 0 of 1 points"},
+      {"count beyond the data", manyAnnounced, 1, "Data block ends after 1 of 2147483647 points"},
+      {"a billion points in 30 bytes", billion, 3, "Data block ends after 3 of 1000000000 points"},
+      {"count whose size wraps 2^32", wrapping, 1, "Data block ends after 1 of 268435457 points"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     TTestSeries series(nullptr);
     series.AddXY(0, 100);
-    ReadBlock(series, c.Block);
+    series.ManualData = false;
+    EXPECT_EQ(ReadReportingDamage(series, c.Block), c.Damage);
     EXPECT_EQ(series.Count(), c.Count);
     EXPECT_EQ(series.YValues()->Count(), c.Count);
+    EXPECT_TRUE(series.ManualData);
   }
+}
+
+TEST(SeriesDataBlock, BytesLeftAfterTheLastPointOfADataEntryAreDamage) {
+  TTestSeries series(nullptr);
+  Bytes block = Header(0, 1);
+  AppendDouble(block, 9);
+  block.push_back(0x41);
+  TMemoryStream stream(block);
+  series.ReadSeriesData(stream);
+  EXPECT_THROW(
+      {
+        try {
+          CheckDataBlockEnd(series, stream);
+        } catch (const EReadError& e) {
+          EXPECT_EQ(e.Message(), "Data block has 1 bytes after its 1 points");
+          throw;
+        }
+      },
+      EReadError);
+  stream.SetPosition(stream.Size());
+  EXPECT_NO_THROW(CheckDataBlockEnd(series, stream));
 }
 
 TEST(SeriesDataBlock, BlockOfAnotherShapeMisalignsButStaysInsideTheData) {
@@ -286,12 +336,15 @@ TEST(SeriesDataBlock, BlockOfAnotherShapeMisalignsButStaysInsideTheData) {
   for (int i = 0; i < 5; ++i) source.AddXY(i * 2, i);
   const Bytes block = BlockOf(source);
   TTestSeries fewer(nullptr);
-  ReadBlock(fewer, block);
-  // The count still bounds the records; their fields are misread.
+  TMemoryStream stream(block);
+  fewer.ReadSeriesData(stream);
+  // The count still bounds the records; their fields are misread, and what
+  // the narrower records leave over is still in the block.
   EXPECT_EQ(fewer.Count(), 5);
   EXPECT_NE(fewer.YValue(1), source.YValue(1));
+  EXPECT_EQ(stream.Size() - stream.Position(), 5 * 16);
   TTestSeries more(nullptr, false, 3);
-  ReadBlock(more, block);
+  EXPECT_NE(ReadReportingDamage(more, block), "");
   EXPECT_LT(more.Count(), 5);
   EXPECT_EQ(more.ValueList(4)->Count(), more.Count());
 }

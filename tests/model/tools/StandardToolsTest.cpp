@@ -198,6 +198,18 @@ TEST_F(MarksTipDelaysTest, DelaysGoWhereTheRecordsSystemHintsSendsThem) {
        0,
        {500, 2500},
        "    HideDelay = 0\n    MouseDelay = 0\n    SystemHints = False\n"},
+      {"the default mouse delay before SystemHints = False",
+       "    MouseDelay = 500\n    SystemHints = False\n",
+       500,
+       0,
+       {500, 2500},
+       "    HideDelay = 0\n    MouseDelay = 500\n    SystemHints = False\n"},
+      {"the default hide delay before SystemHints = False",
+       "    HideDelay = 2500\n    SystemHints = False\n",
+       0,
+       2500,
+       {500, 2500},
+       "    HideDelay = 2500\n    MouseDelay = 0\n    SystemHints = False\n"},
       {"none", "", 500, 2500, {500, 2500}, ""},
   };
   for (const auto& c : cases) {
@@ -240,7 +252,9 @@ TEST_F(MarksTipDelaysTest, ConvertedOutputReloadsAsItself) {
   ReadChartText(chart,
                 "object Chart1: TChart\n  object Tip1: TMarksTipTool\n    HideDelay = 100\n"
                 "    MouseDelay = 200\n    SystemHints = False\n  end\n"
-                "  object Tip2: TMarksTipTool\n    MouseDelay = 700\n  end\nend\n");
+                "  object Tip2: TMarksTipTool\n    MouseDelay = 700\n  end\n"
+                "  object Tip3: TMarksTipTool\n    MouseDelay = 500\n    HideDelay = 2500\n"
+                "    SystemHints = False\n  end\nend\n");
   const std::string converted = ChartText(chart);
   TChart reloaded(nullptr);
   ReadChartText(reloaded, converted);
