@@ -47,6 +47,39 @@ std::vector<TExportFormat> ExportFormatList(const std::string& list) {
   }
 }
 
+// The formats of the --preview list, each once.
+std::vector<render::PictureFormat> PreviewFormatList(const std::string& list) {
+  std::vector<render::PictureFormat> formats;
+  size_t start = 0;
+  while (true) {
+    const size_t comma = list.find(',', start);
+    const std::string name = list.substr(start, comma - start);
+    const std::optional<render::PictureFormat> format = render::PictureFormatNamed(name);
+    if (!format) throw UsageError("unknown preview format '" + name + "' (use svg, png)");
+    if (std::find(formats.begin(), formats.end(), *format) == formats.end())
+      formats.push_back(*format);
+    if (comma == std::string::npos) return formats;
+    start = comma + 1;
+  }
+}
+
+// The WxH of --preview-size: two whole numbers from 1 to the largest side.
+render::PictureSize ParsePictureSize(const std::string& text) {
+  auto side = [](std::string_view part, int& value) {
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+    return error == std::errc() && end == part.data() + part.size() && value >= 1 &&
+           value <= render::kMaxPictureSide;
+  };
+  render::PictureSize size;
+  const size_t x = text.find_first_of("xX");
+  const std::string_view whole(text);
+  if (x == std::string::npos || !side(whole.substr(0, x), size.width) ||
+      !side(whole.substr(x + 1), size.height))
+    throw UsageError("--preview-size needs WIDTHxHEIGHT, each from 1 to " +
+                     std::to_string(render::kMaxPictureSide) + ", not '" + text + "'");
+  return size;
+}
+
 // The N of -j N: a whole number of at least 1.
 unsigned ParseJobs(const std::string& text) {
   unsigned jobs = 0;
@@ -75,11 +108,18 @@ const char* UsageText() {
          "    --quiet                     no progress line on a terminal\n"
          "    --strict                    a warning (something the reader had to drop)\n"
          "                                fails the file; nothing of it is written\n"
+         "    --preview FORMATS           pictures of each chart beside its outputs: svg,\n"
+         "                                png (comma-separated; NAME.svg, NAME.png)\n"
+         "    --preview-size WxH          the pictures' size instead of the chart's own\n"
          "  kelconv check PATH...         load each file, write nothing, print warnings\n"
          "                                and failures\n"
          "  kelconv to-text IN OUT        a chart file in either form to its text form;\n"
          "                                IN and OUT may be - (standard input/output)\n"
          "  kelconv to-binary IN OUT      a chart file in either form to its binary form\n"
+         "  kelconv preview IN [OUT]      one picture of the chart, its format from OUT's\n"
+         "                                extension (.svg, .png); PNG on standard output\n"
+         "                                without OUT (or with OUT -)\n"
+         "    --preview-size WxH          the picture's size instead of the chart's own\n"
          "  kelconv --help | --version\n"
          "\n"
          "Exit status: 0 when everything converted, 1 when any input failed, 2 for a\n"
@@ -106,6 +146,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   app.add_flag("--no-data", noData);
   std::optional<std::string> exports;
   app.add_option("--export", exports);
+  std::optional<std::string> previews;
+  app.add_option("--preview", previews);
+  std::optional<std::string> previewSize;
+  app.add_option("--preview-size", previewSize);
   app.add_option("-j,--jobs", jobs);
   app.add_option("--files-from", line.filesFrom);
   app.add_flag("-0", nulSeparated);
@@ -120,6 +164,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   check->set_help_flag();
   check->allow_extras();
   check->add_option("PATH", checkPaths);
+  std::vector<std::string> previewPaths;
+  CLI::App* preview = app.add_subcommand("preview");
+  preview->set_help_flag();
+  preview->allow_extras();
+  preview->add_option("IN OUT", previewPaths)->expected(1, 2);
   app.require_subcommand(0, 1);
 
   // CLI11 takes the arguments last first.
@@ -144,19 +193,38 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     line.command = help ? Command::Help : Command::Version;
     return line;
   }
-  for (const CLI::App* command : {&app, toText, toBinary, check}) RefuseExtras(*command);
+  for (const CLI::App* command : {&app, toText, toBinary, check, preview}) RefuseExtras(*command);
+  if (previewSize) line.conversion.previewSize = ParsePictureSize(*previewSize);
+  if (preview->parsed()) {
+    if (noData || strict || exports || previews || !line.paths.empty() || !jobs.empty() ||
+        !line.filesFrom.empty() || nulSeparated || line.quiet)
+      throw UsageError("preview takes only IN, OUT and --preview-size");
+    if (previewPaths.empty()) throw UsageError("preview needs IN");
+    if (previewPaths.size() == 2 && previewPaths[1] != "-") {
+      const std::string& out = previewPaths[1];
+      const size_t dot = out.rfind('.');
+      const std::optional<render::PictureFormat> format =
+          dot == std::string::npos ? std::nullopt : render::PictureFormatNamed(out.substr(dot + 1));
+      if (!format) throw UsageError("the picture format of '" + out + "' is unknown (use .svg, .png)");
+      line.previewFormat = *format;
+    }
+    line.paths = std::move(previewPaths);
+    line.command = Command::Preview;
+    return line;
+  }
+  if (previewSize && !previews) throw UsageError("--preview-size needs --preview");
   if (toText->parsed() || toBinary->parsed()) {
     if (streamPaths.size() != 2) throw UsageError(arguments.front() + " needs IN and OUT");
-    if (noData || strict || exports || !line.paths.empty() || !jobs.empty() ||
-        !line.filesFrom.empty() || nulSeparated || line.quiet)
+    if (noData || strict || exports || previews || previewSize || !line.paths.empty() ||
+        !jobs.empty() || !line.filesFrom.empty() || nulSeparated || line.quiet)
       throw UsageError("to-text and to-binary take only IN and OUT");
     line.paths = std::move(streamPaths);
     line.command = toText->parsed() ? Command::ToText : Command::ToBinary;
     return line;
   }
   if (check->parsed()) {
-    if (noData || strict || exports || !line.paths.empty() || !jobs.empty() ||
-        !line.filesFrom.empty() || nulSeparated || line.quiet)
+    if (noData || strict || exports || previews || previewSize || !line.paths.empty() ||
+        !jobs.empty() || !line.filesFrom.empty() || nulSeparated || line.quiet)
       throw UsageError("check takes only paths");
     if (checkPaths.empty()) throw UsageError("no input given");
     line.paths = std::move(checkPaths);
@@ -170,6 +238,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     line.conversion.exports = ExportFormatList(*exports);
   }
   line.conversion.strict = strict;
+  if (previews) line.conversion.previews = PreviewFormatList(*previews);
   if (!jobs.empty()) line.jobs = ParseJobs(jobs);
   if (nulSeparated && line.filesFrom.empty()) throw UsageError("-0 needs --files-from");
   line.listSeparator = nulSeparated ? '\0' : '\n';

@@ -9,17 +9,20 @@
 
 namespace kel {
 
-enum class Command { Help, Version, ToText, ToBinary, Convert, Check };
+enum class Command { Help, Version, ToText, ToBinary, Convert, Check, Preview };
 
 struct CommandLine {
   Command command = Command::Help;
   ConversionOptions conversion;    // Convert: --no-data, --strict
-  std::vector<std::string> paths;  // Convert/Check: files and folders; ToText/ToBinary: IN, OUT
+  std::vector<std::string> paths;  // Convert/Check: files and folders; ToText/ToBinary: IN, OUT;
+                                   // Preview: IN and, when given, OUT
   // Convert: where more paths are listed (- for standard input), or nothing.
   std::string filesFrom;
   char listSeparator = '\n';  // '\0' with -0
   unsigned jobs = 0;          // files converted at once; 0 for every available processor
   bool quiet = false;         // no progress line
+  // Preview: the picture's format, from OUT's extension (PNG without OUT).
+  render::PictureFormat previewFormat = render::PictureFormat::Png;
 };
 
 // A command line that does not fit the usage; the message says why.

@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 
+#include <unistd.h>
+
 #include <exception>
 #include <functional>
 #include <optional>
@@ -99,6 +101,28 @@ bool RunFiles(const CommandLine& line, std::ostream& errors) {
   return RunBatch(items, line.jobs != 0 ? line.jobs : ProcessorsAvailable(), job, errors, progress);
 }
 
+// Draws the chart file IN into OUT, or as PNG on standard output when that
+// is not a terminal.
+void PreviewFile(const CommandLine& line, std::ostream& standardOutput, std::ostream& errors) {
+  const std::string& in = line.paths[0];
+  const std::string out = line.paths.size() > 1 ? line.paths[1] : kStandardOutput;
+  if (out == kStandardOutput && ::isatty(STDOUT_FILENO) == 1)
+    throw Exception("standard output is a terminal: name the picture file (OUT)");
+  std::string picture;
+  const ConversionWarnings warnings =
+      PreviewChartFile(in, line.previewFormat, line.conversion.previewSize, picture);
+  PrintFileReport(errors, in, {warnings, {}});
+  if (out != kStandardOutput) {
+    WriteFileAtomically(out, [&](TStream& output) {
+      output.WriteBuffer(picture.data(), static_cast<int64_t>(picture.size()));
+    });
+    return;
+  }
+  standardOutput.write(picture.data(), static_cast<std::streamsize>(picture.size()));
+  standardOutput.flush();
+  if (!standardOutput) throw EWriteError(kSWriteError);
+}
+
 }  // namespace
 
 int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& errors) {
@@ -118,6 +142,9 @@ int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& errors)
       allConverted = Attempt(in, errors, [&] { ConvertStream(in, line.paths[1], out, convert); });
       break;
     }
+    case Command::Preview:
+      allConverted = Attempt(line.paths[0], errors, [&] { PreviewFile(line, out, errors); });
+      break;
     case Command::Convert:
     case Command::Check:
       allConverted = RunFiles(line, errors);

@@ -22,9 +22,10 @@ set(rules
     "model/attributes : platform persist model/base model/attributes"
     "model/titles     : platform persist model/base model/attributes model/titles"
     "model/axes       : platform persist model/base model/attributes model/titles model/axes"
-    "store       : platform persist model store"
-    "cli         : platform persist model store cli"
-    "app         : platform persist model store app Qt")
+    "render      : platform persist model render"
+    "store       : platform persist model render store"
+    "cli         : platform persist model render store cli"
+    "app         : platform persist model render store app Qt")
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "Usage: cmake -DSOURCE_DIR=<repository> -P CheckLayers.cmake")

@@ -59,6 +59,8 @@ std::vector<std::string> PossibleChartOutputNames(const std::string& path,
   std::vector<std::string> names{ChartOutputName(path, "txt")};
   for (const TExportFormatInfo& info : RequestedExports(options))
     names.push_back(ChartOutputName(path, std::string(info.Extension)));
+  for (render::PictureFormat format : options.previews)
+    names.push_back(ChartOutputName(path, std::string(render::PictureExtension(format))));
   return names;
 }
 
@@ -82,6 +84,14 @@ std::vector<ChartOutput> ChartOutputs(TCustomChart& chart,
                            CreateConverterExport(chart, format)->CheckExportable();
                          }});
     }
+  }
+  for (render::PictureFormat format : options.previews) {
+    outputs.push_back({{ChartOutputName(path, std::string(render::PictureExtension(format))),
+                        [&chart, format, size = options.previewSize](TStream& stream) {
+                          const std::string picture = render::RenderChart(chart, format, size);
+                          stream.WriteBuffer(picture.data(), static_cast<int64_t>(picture.size()));
+                        }},
+                       {}});
   }
   return outputs;
 }
@@ -116,6 +126,17 @@ ConversionWarnings ConvertChartFile(const std::string& path, const ConversionOpt
   }
   WriteFilesAtomically(outputs);
   if (refused) std::rethrow_exception(refused);
+  return warnings;
+}
+
+ConversionWarnings PreviewChartFile(const std::string& path,
+                                    render::PictureFormat format,
+                                    render::PictureSize size,
+                                    std::string& picture) {
+  TComponent host(nullptr);
+  auto* chart = new TChart(&host);
+  ConversionWarnings warnings = LoadChartFile(*chart, path);
+  picture = render::RenderChart(*chart, format, size);
   return warnings;
 }
 

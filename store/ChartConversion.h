@@ -9,6 +9,7 @@
 
 #include "persist/Exceptions.h"
 #include "persist/Stream.h"
+#include "render/ChartPicture.h"
 #include "store/AtomicFileStream.h"
 #include "store/export/ChartExports.h"
 
@@ -29,6 +30,10 @@ struct ConversionOptions {
   std::vector<TExportFormat> exports = {TExportFormat::Xml};
   // Anything dropped while reading fails the file before an output is written.
   bool strict = false;
+  // Pictures of the chart, whether or not data are wanted; `previewSize`
+  // overrides the chart's own size where it is not 0.
+  std::vector<render::PictureFormat> previews;
+  render::PictureSize previewSize;
 };
 
 // What the reader had to drop from a chart file, one message per entry, in
@@ -63,7 +68,7 @@ std::vector<std::string> PossibleChartOutputNames(const std::string& path,
 // ChartOutputName(path, "txt") with the text form and, when the options
 // include data and the chart has series, one document of the values per
 // export format, in the order of ExportFormats(), named with the format's
-// extension.
+// extension; then one picture per preview format, named with its extension.
 std::vector<ChartOutput> ChartOutputs(TCustomChart& chart,
                                       const std::string& path,
                                       const ConversionOptions& options);
@@ -79,6 +84,13 @@ std::vector<ChartOutput> ChartOutputs(TCustomChart& chart,
 // file, also through a link) is refused before anything is read:
 // EFCreateError "Cannot write file "OUT": it is the input file".
 ConversionWarnings ConvertChartFile(const std::string& path, const ConversionOptions& options);
+
+// Loads the chart file at `path` (- for standard input) and draws it into
+// `picture` as a file of the format; returns what the reader dropped.
+ConversionWarnings PreviewChartFile(const std::string& path,
+                                    render::PictureFormat format,
+                                    render::PictureSize size,
+                                    std::string& picture);
 
 // Loads the chart file at `path` as ConvertChartFile does and writes
 // nothing; returns what the reader dropped.
