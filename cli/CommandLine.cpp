@@ -205,7 +205,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       const size_t dot = out.rfind('.');
       const std::optional<render::PictureFormat> format =
           dot == std::string::npos ? std::nullopt : render::PictureFormatNamed(out.substr(dot + 1));
-      if (!format) throw UsageError("the picture format of '" + out + "' is unknown (use .svg, .png)");
+      if (!format)
+        throw UsageError("the picture format of '" + out + "' is unknown (use .svg, .png)");
       line.previewFormat = *format;
     }
     line.paths = std::move(previewPaths);

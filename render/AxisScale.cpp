@@ -17,8 +17,11 @@ void ValueRange::Include(double value) {
 }
 
 AxisScale::AxisScale(double minimum, double maximum, bool logarithmic, double base, bool inverted)
-    : FMin(minimum), FMax(maximum), FLogarithmic(logarithmic && minimum > 0 && maximum > 0),
-      FBase(base > 0 && base != 1 ? base : 10), FInverted(inverted) {
+    : FMin(minimum),
+      FMax(maximum),
+      FLogarithmic(logarithmic && minimum > 0 && maximum > 0),
+      FBase(base > 0 && base != 1 ? base : 10),
+      FInverted(inverted) {
   if (!(FMax > FMin)) {
     // One value: a range around it.
     const double spread = FMin == 0 ? 1 : std::fabs(FMin) / 10;
@@ -82,10 +85,9 @@ double RoundStep(double range, int maxCount) {
 
 double DateTimeStep(double range, int maxCount) {
   static constexpr double kSteps[] = {
-      1.0 / 86400, 5.0 / 86400, 15.0 / 86400, 30.0 / 86400, 1.0 / 1440, 5.0 / 1440,
-      15.0 / 1440, 30.0 / 1440, 1.0 / 24,     3.0 / 24,     6.0 / 24,   12.0 / 24,
-      1,           2,           7,            14,           30,         91,
-      182,         365};
+      1.0 / 86400, 5.0 / 86400, 15.0 / 86400, 30.0 / 86400, 1.0 / 1440, 5.0 / 1440, 15.0 / 1440,
+      30.0 / 1440, 1.0 / 24,    3.0 / 24,     6.0 / 24,     12.0 / 24,  1,          2,
+      7,           14,          30,           91,           182,        365};
   const double rough = range / std::max(maxCount, 1);
   for (double step : kSteps) {
     if (step >= rough) return step;

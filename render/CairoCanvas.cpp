@@ -100,14 +100,20 @@ void CairoCanvas::Draw(const Path& path, const Fill* fill, const Stroke* stroke)
   cairo_new_path(FCairo);
 }
 
-void CairoCanvas::Text(const std::string& text, double x, double y, TextAnchor anchor,
-                       const Font& font, double angle) {
+void CairoCanvas::Text(const std::string& text,
+                       double x,
+                       double y,
+                       TextAnchor anchor,
+                       const Font& font,
+                       double angle) {
   const TextLayout layout(FPango, text, font);
   const double width = layout.Extent().width;
   cairo_save(FCairo);
   cairo_translate(FCairo, x, y);
   cairo_rotate(FCairo, -angle * M_PI / 180);
-  const double shift = anchor == TextAnchor::Start ? 0 : anchor == TextAnchor::Middle ? width / 2 : width;
+  const double shift = anchor == TextAnchor::Start    ? 0
+                       : anchor == TextAnchor::Middle ? width / 2
+                                                      : width;
   cairo_move_to(FCairo, -shift, 0);
   SetColor(FCairo, font.color);
   pango_cairo_show_layout(FCairo, layout.Layout());

@@ -70,8 +70,12 @@ class Canvas {
   virtual void Draw(const Path& path, const Fill* fill, const Stroke* stroke) = 0;
   // One line of UTF-8 text whose box has its top edge at y and its anchor at
   // x, turned by `angle` degrees counter-clockwise about (x, y).
-  virtual void Text(const std::string& text, double x, double y, TextAnchor anchor,
-                    const Font& font, double angle = 0) = 0;
+  virtual void Text(const std::string& text,
+                    double x,
+                    double y,
+                    TextAnchor anchor,
+                    const Font& font,
+                    double angle = 0) = 0;
   // Later drawing is limited to `clip` until the matching PopClip.
   virtual void PushClip(const Rect& clip) = 0;
   virtual void PopClip() = 0;

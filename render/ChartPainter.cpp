@@ -122,8 +122,7 @@ void ChartPainter::Paint() {
 
 void ChartPainter::PaintPanel() {
   const Rect all{0, 0, static_cast<double>(FPlot.width), static_cast<double>(FPlot.height)};
-  const std::optional<Fill> fill =
-      FillOf(ToRgba(FChart.Color(), kWhite), FChart.Gradient(), all);
+  const std::optional<Fill> fill = FillOf(ToRgba(FChart.Color(), kWhite), FChart.Gradient(), all);
   if (fill) FCanvas.Draw(RectPath(all), &*fill, nullptr);
   if (FChart.FBevelOuter != bvNone) {
     const bool raised = FChart.FBevelOuter == bvRaised;
@@ -171,14 +170,17 @@ Rect ChartPainter::PaintTitles(Rect inner) {
                           : anchor == TextAnchor::End ? x - textWidth - 2
                                                       : x - textWidth / 2 - 2;
       const Rect box{left, top - 1, left + textWidth + 4, top + height + 1};
-      const std::optional<Fill> fill = BrushFill(*title.Brush(), ToRgba(title.Color(), kWhite), box);
+      const std::optional<Fill> fill =
+          BrushFill(*title.Brush(), ToRgba(title.Color(), kWhite), box);
       const std::optional<Stroke> frame = StrokeOf(*title.Pen());
       FCanvas.Draw(RectPath(box), fill ? &*fill : nullptr, frame ? &*frame : nullptr);
     }
     for (size_t i = 0; i < texts.size(); ++i)
       FCanvas.Text(texts[i], x, top + lineHeight * static_cast<double>(i), anchor, font);
-    if (placed.top) inner.top += height + 6;
-    else inner.bottom -= height + 6;
+    if (placed.top)
+      inner.top += height + 6;
+    else
+      inner.bottom -= height + 6;
   }
   return inner;
 }
@@ -200,7 +202,8 @@ std::vector<LegendEntry> ChartPainter::LegendEntries(size_t limit) {
       for (int i = 0; i < series.Count(); ++i)
         if (!series.IsNull(i)) total += std::fabs(values.Value(i));
     }
-    for (int i = std::max(legend.FirstValue(), 0); i < series.Count() && entries.size() < limit; ++i) {
+    for (int i = std::max(legend.FirstValue(), 0); i < series.Count() && entries.size() < limit;
+         ++i) {
       if (series.IsNull(i)) continue;
       const std::string label = Utf16ToUtf8(series.XLabel(i));
       const std::string value = SeriesValueText(series, values.Value(i));
@@ -209,17 +212,39 @@ std::vector<LegendEntry> ChartPainter::LegendEntries(size_t limit) {
       const std::string x = SeriesValueText(series, series.NotMandatoryValueList()->Value(i));
       std::string text;
       switch (legend.TextStyle()) {
-        case ltsPlain: text = label; break;
-        case ltsLeftValue: text = value + " " + label; break;
-        case ltsRightValue: text = label + " " + value; break;
-        case ltsLeftPercent: text = percent + " " + label; break;
-        case ltsRightPercent: text = label + " " + percent; break;
-        case ltsXValue: text = x; break;
-        case ltsValue: text = value; break;
-        case ltsPercent: text = percent; break;
-        case ltsXAndValue: text = x + " " + value; break;
-        case ltsXAndPercent: text = x + " " + percent; break;
-        case ltsXAndText: text = x + " " + label; break;
+        case ltsPlain:
+          text = label;
+          break;
+        case ltsLeftValue:
+          text = value + " " + label;
+          break;
+        case ltsRightValue:
+          text = label + " " + value;
+          break;
+        case ltsLeftPercent:
+          text = percent + " " + label;
+          break;
+        case ltsRightPercent:
+          text = label + " " + percent;
+          break;
+        case ltsXValue:
+          text = x;
+          break;
+        case ltsValue:
+          text = value;
+          break;
+        case ltsPercent:
+          text = percent;
+          break;
+        case ltsXAndValue:
+          text = x + " " + value;
+          break;
+        case ltsXAndPercent:
+          text = x + " " + percent;
+          break;
+        case ltsXAndText:
+          text = x + " " + label;
+          break;
       }
       const TColor color = series.ValueColor(i);
       entries.push_back({text, ToRgba(color, ToRgba(series.EffectiveColor()))});
@@ -302,15 +327,25 @@ Rect ChartPainter::PaintLegend(Rect inner) {
     Font itemFont = font;
     if (legend->FontSeriesColor()) itemFont.color = entry.color;
     FCanvas.Text(entry.text, x + symbol + gap, y, TextAnchor::Start, itemFont);
-    if (vertical) y += lineHeight;
-    else x += symbol + gap + widths[i] + 10;
+    if (vertical)
+      y += lineHeight;
+    else
+      x += symbol + gap + widths[i] + 10;
   }
   if (legend->CustomPosition() || !legend->ResizeChart()) return inner;
   switch (legend->Alignment()) {
-    case laLeft: inner.left = box.right + 6; break;
-    case laRight: inner.right = box.left - 6; break;
-    case laTop: inner.top = box.bottom + 6; break;
-    case laBottom: inner.bottom = box.top - 6; break;
+    case laLeft:
+      inner.left = box.right + 6;
+      break;
+    case laRight:
+      inner.right = box.left - 6;
+      break;
+    case laTop:
+      inner.top = box.bottom + 6;
+      break;
+    case laBottom:
+      inner.bottom = box.top - 6;
+      break;
   }
   return inner;
 }
@@ -363,8 +398,10 @@ void ChartPainter::CollectSeries() {
     if (!UsesAxes(s.kind)) continue;
     IncludeSeriesRange(s);
     // Both axes of a side when the series asks for both.
-    if (s.series->HorizAxis() == aBothHorizAxis) AxisFor(FChart.TopAxis(), true)->range = s.horizAxis->range;
-    if (s.series->VertAxis() == aBothVertAxis) AxisFor(FChart.RightAxis(), false)->range = s.vertAxis->range;
+    if (s.series->HorizAxis() == aBothHorizAxis)
+      AxisFor(FChart.TopAxis(), true)->range = s.horizAxis->range;
+    if (s.series->VertAxis() == aBothVertAxis)
+      AxisFor(FChart.RightAxis(), false)->range = s.vertAxis->range;
     for (PlotAxis* axis : {s.horizAxis, s.vertAxis}) {
       axis->used = true;
       const bool onPositions = axis->horizontal != IsHorizontal(s.kind);
@@ -404,7 +441,8 @@ void ChartPainter::ScaleAxes(const Rect& area) {
       if (autoMin) minimum = std::floor(minimum / step + 1e-9) * step;
       if (autoMax) maximum = std::ceil(maximum / step - 1e-9) * step;
     }
-    plotAxis.scale = AxisScale(minimum, maximum, axis.Logarithmic(), axis.LogarithmicBase(), axis.Inverted());
+    plotAxis.scale =
+        AxisScale(minimum, maximum, axis.Logarithmic(), axis.LogarithmicBase(), axis.Inverted());
     const double start = axis.StartPosition() / 100, end = axis.EndPosition() / 100;
     if (plotAxis.horizontal) {
       plotAxis.scale.Place(area.left + area.Width() * start, area.left + area.Width() * end);
@@ -441,7 +479,8 @@ std::vector<AxisLabel> ChartPainter::Labels(const PlotAxis& plotAxis) const {
       if (label.empty()) continue;
       const double pixel = plotAxis.scale.ToPixel(value);
       const std::string text = Utf16ToUtf8(label);
-      const double need = alongY ? room : FCanvas.Measure(text, font).width + axis.LabelsSeparation() * 0.3;
+      const double need =
+          alongY ? room : FCanvas.Measure(text, font).width + axis.LabelsSeparation() * 0.3;
       if (std::fabs(pixel - lastPixel) < need) continue;
       lastPixel = pixel;
       labels.push_back({value, text});
@@ -449,10 +488,12 @@ std::vector<AxisLabel> ChartPainter::Labels(const PlotAxis& plotAxis) const {
     return labels;
   }
   const double sample = plotAxis.horizontal ? font.pixelSize * 5 : font.pixelSize * 1.8;
-  const int maxCount = std::max(2, static_cast<int>(length / (sample + axis.LabelsSeparation() * 0.5)));
+  const int maxCount =
+      std::max(2, static_cast<int>(length / (sample + axis.LabelsSeparation() * 0.5)));
   std::vector<double> values;
   if (plotAxis.dateTime && !plotAxis.scale.Logarithmic()) {
-    const double step = axis.Increment() > 0 ? axis.Increment() : DateTimeStep(maximum - minimum, maxCount);
+    const double step =
+        axis.Increment() > 0 ? axis.Increment() : DateTimeStep(maximum - minimum, maxCount);
     values = plotAxis.scale.LabelValues(step, 1 + static_cast<int>((maximum - minimum) / step));
   } else {
     values = plotAxis.scale.LabelValues(axis.Increment(), maxCount);
@@ -464,7 +505,8 @@ std::vector<AxisLabel> ChartPainter::Labels(const PlotAxis& plotAxis) const {
       if (format.empty()) format = maximum - minimum < 2 ? u"hh:nn" : u"dd/mm/yyyy";
       text = FormatDateTime(value, format);
     } else {
-      text = FormatNumber(value, axis.AxisValuesFormat().empty() ? u"#,##0.###" : axis.AxisValuesFormat());
+      text = FormatNumber(value,
+                          axis.AxisValuesFormat().empty() ? u"#,##0.###" : axis.AxisValuesFormat());
     }
     labels.push_back({value, text});
   }
@@ -484,7 +526,8 @@ Rect ChartPainter::ReserveAxes(Rect inner) {
     double size = axis.TickLength() + 3;
     const std::vector<AxisLabel> labels = Labels(plotAxis);
     double widest = 0;
-    for (const AxisLabel& label : labels) widest = std::max(widest, FCanvas.Measure(label.text, font).width);
+    for (const AxisLabel& label : labels)
+      widest = std::max(widest, FCanvas.Measure(label.text, font).width);
     const double textHeight = FCanvas.Measure("Ag", font).height;
     const bool turned = axis.LabelsAngle() % 180 != 0;
     if (!labels.empty()) size += plotAxis.horizontal != turned ? textHeight : widest;
@@ -492,14 +535,18 @@ Rect ChartPainter::ReserveAxes(Rect inner) {
     if (title->Visible() && !title->Caption().empty())
       size += FCanvas.Measure("Ag", FontOf(*title->Font())).height + 4;
     if (plotAxis.horizontal) {
-      if (plotAxis.otherSide) area.top = std::max(area.top, inner.top + size);
-      else area.bottom = std::min(area.bottom, inner.bottom - size);
+      if (plotAxis.otherSide)
+        area.top = std::max(area.top, inner.top + size);
+      else
+        area.bottom = std::min(area.bottom, inner.bottom - size);
       // Room for the half of the first and last label beyond the ends.
       area.left = std::max(area.left, inner.left + widest / 2);
       area.right = std::min(area.right, inner.right - widest / 2);
     } else {
-      if (plotAxis.otherSide) area.right = std::min(area.right, inner.right - size);
-      else area.left = std::max(area.left, inner.left + size);
+      if (plotAxis.otherSide)
+        area.right = std::min(area.right, inner.right - size);
+      else
+        area.left = std::max(area.left, inner.left + size);
       area.top = std::max(area.top, inner.top + textHeight / 2);
     }
   }
@@ -530,8 +577,10 @@ void ChartPainter::PaintGrid() {
     Path lines{{}, false};
     for (const AxisLabel& label : Labels(plotAxis)) {
       const double p = std::round(plotAxis.scale.ToPixel(label.value)) + 0.5;
-      if (plotAxis.horizontal) lines.outlines.push_back({{p, a.top}, {p, a.bottom}});
-      else lines.outlines.push_back({{a.left, p}, {a.right, p}});
+      if (plotAxis.horizontal)
+        lines.outlines.push_back({{p, a.top}, {p, a.bottom}});
+      else
+        lines.outlines.push_back({{a.left, p}, {a.right, p}});
     }
     FCanvas.Draw(lines, nullptr, &*grid);
   }
@@ -578,7 +627,8 @@ void ChartPainter::PaintAxis(const PlotAxis& plotAxis) {
         FCanvas.Text(label.text, p, y, TextAnchor::Middle, font);
         farthest = std::max(farthest, extent.height);
       } else {
-        FCanvas.Text(label.text, p - extent.height / 2, at + outward * gap, TextAnchor::End, font, angle);
+        FCanvas.Text(label.text, p - extent.height / 2, at + outward * gap, TextAnchor::End, font,
+                     angle);
         farthest = std::max(farthest, extent.width);
       }
     } else {
@@ -632,9 +682,12 @@ void ChartPainter::PaintPie(PlotSeries& plotSeries, const Rect& box) {
     for (int i = 0; i < pie.Count() && i < 200; ++i) {
       if (pie.IsNull(i)) continue;
       const std::u16string label = pie.XLabel(i);
-      labelWidth = std::max(labelWidth, FCanvas.Measure(label.empty() ? SeriesValueText(pie, values.Value(i))
-                                                                    : Utf16ToUtf8(label),
-                                                        markFont).width);
+      labelWidth = std::max(
+          labelWidth,
+          FCanvas
+              .Measure(label.empty() ? SeriesValueText(pie, values.Value(i)) : Utf16ToUtf8(label),
+                       markFont)
+              .width);
     }
   }
   const double room = marks.Visible() ? 14 : 4;
@@ -661,7 +714,8 @@ void ChartPainter::PaintPie(PlotSeries& plotSeries, const Rect& box) {
     int explode = i < pie.ExplodedSlice.Count() ? pie.ExplodedSlice.Value(i) : 0;
     if (i == biggest) explode = std::max(explode, explodeBiggest);
     const double shift = std::clamp(explode, 0, 100) / 100.0;
-    const Point c{centre.x + std::cos(middle) * rx * shift, centre.y - std::sin(middle) * ry * shift};
+    const Point c{centre.x + std::cos(middle) * rx * shift,
+                  centre.y - std::sin(middle) * ry * shift};
     std::vector<Point> outline{c};
     const int steps = std::max(2, static_cast<int>(sweep / (2 * kPi) * 96));
     for (int step = 0; step <= steps; ++step) {
@@ -679,7 +733,8 @@ void ChartPainter::PaintPie(PlotSeries& plotSeries, const Rect& box) {
   const Rgba back = ToRgba(marks.Color(), ToRgba(TSeriesMarks::kMarksColor));
   for (const Slice& slice : slices) {
     const std::u16string label = pie.XLabel(slice.index);
-    const std::string text = label.empty() ? SeriesValueText(pie, values.Value(slice.index)) : Utf16ToUtf8(label);
+    const std::string text =
+        label.empty() ? SeriesValueText(pie, values.Value(slice.index)) : Utf16ToUtf8(label);
     const double cx = std::cos(slice.middle), cy = -std::sin(slice.middle);
     const Point edge{slice.centre.x + cx * rx, slice.centre.y + cy * ry};
     const Point out{slice.centre.x + cx * (rx + room - 4), slice.centre.y + cy * (ry + room - 4)};
@@ -687,8 +742,10 @@ void ChartPainter::PaintPie(PlotSeries& plotSeries, const Rect& box) {
     FCanvas.Draw({{{edge, out}}, false}, nullptr, &arrow);
     const TextExtent extent = FCanvas.Measure(text, markFont);
     const double left = cx >= 0 ? out.x : out.x - extent.width - 4;
-    const Rect markBox{left, out.y - extent.height / 2 - 1, left + extent.width + 4, out.y + extent.height / 2 + 1};
-    const std::optional<Fill> fill = marks.Transparent() ? std::nullopt : FillOf(back, nullptr, markBox);
+    const Rect markBox{left, out.y - extent.height / 2 - 1, left + extent.width + 4,
+                       out.y + extent.height / 2 + 1};
+    const std::optional<Fill> fill =
+        marks.Transparent() ? std::nullopt : FillOf(back, nullptr, markBox);
     FCanvas.Draw(RectPath(markBox), fill ? &*fill : nullptr, frame ? &*frame : nullptr);
     FCanvas.Text(text, markBox.left + 2, markBox.top + 1, TextAnchor::Start, markFont);
   }

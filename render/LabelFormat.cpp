@@ -13,18 +13,19 @@ struct CivilTime {
   int year, month, day, hour, minute, second;
 };
 
+// The whole days count from 30 December 1899, backwards for negative
+// values; the fraction, whatever the sign, is the time of that day.
 CivilTime ToCivil(double dateTime) {
-  // Whole seconds from the epoch, then the days as a civil date.
-  const double seconds = std::round(dateTime * 86400.0);
-  long long total = static_cast<long long>(std::clamp(seconds, -1e15, 1e15));
-  long long days = total / 86400;
-  long long rest = total % 86400;
-  if (rest < 0) {
-    rest += 86400;
-    --days;
+  const double clamped = std::clamp(dateTime, -1e9, 1e9);
+  long long days = static_cast<long long>(std::trunc(clamped));
+  auto seconds =
+      static_cast<long long>(std::llround(std::fabs(clamped - static_cast<double>(days)) * 86400));
+  if (seconds >= 86400) {
+    seconds -= 86400;
+    days += clamped < 0 ? -1 : 1;
   }
-  // Days from 1899-12-30 to 1970-01-01 are 25569.
-  long long z = days - 25569 + 719468;
+  // Days from 1899-12-30 to 1970-01-01 are 25569; then the civil date.
+  const long long z = days - 25569 + 719468;
   const long long era = (z >= 0 ? z : z - 146096) / 146097;
   const long long doe = z - era * 146097;
   const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
@@ -33,8 +34,12 @@ CivilTime ToCivil(double dateTime) {
   const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
   const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
   const int year = static_cast<int>(yoe + era * 400 + (month <= 2));
-  return {year, month, day, static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60),
-          static_cast<int>(rest % 60)};
+  return {year,
+          month,
+          day,
+          static_cast<int>(seconds / 3600),
+          static_cast<int>(seconds / 60 % 60),
+          static_cast<int>(seconds % 60)};
 }
 
 std::string Padded(int value, int width) {
@@ -53,9 +58,12 @@ std::string FormatNumber(double value, std::u16string_view pattern) {
   int optional = 0;
   if (point != std::u16string_view::npos) {
     for (char16_t c : pattern.substr(point + 1)) {
-      if (c == u'0') ++required;
-      else if (c == u'#') ++optional;
-      else break;
+      if (c == u'0')
+        ++required;
+      else if (c == u'#')
+        ++optional;
+      else
+        break;
     }
   }
   const bool grouped = integral.find(u',') != std::u16string_view::npos;
@@ -67,9 +75,11 @@ std::string FormatNumber(double value, std::u16string_view pattern) {
     decimals = digits.substr(dot + 1);
     digits.resize(dot);
   }
-  while (static_cast<int>(decimals.size()) > required && decimals.back() == '0') decimals.pop_back();
+  while (static_cast<int>(decimals.size()) > required && decimals.back() == '0')
+    decimals.pop_back();
   if (grouped) {
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+      digits.insert(static_cast<size_t>(i), ",");
   }
   const bool zero = digits.find_first_not_of("0,") == std::string::npos &&
                     decimals.find_first_not_of('0') == std::string::npos;
@@ -96,9 +106,12 @@ std::string FormatDateTime(double value, std::u16string_view pattern) {
         text += run >= 4 ? Padded(time.year, 4) : Padded(time.year % 100, 2);
         break;
       case u'm':
-        if (afterHour) text += Padded(time.minute, wide);
-        else if (run >= 3) text += kMonths[time.month - 1];
-        else text += Padded(time.month, wide);
+        if (afterHour)
+          text += Padded(time.minute, wide);
+        else if (run >= 3)
+          text += kMonths[time.month - 1];
+        else
+          text += Padded(time.month, wide);
         break;
       case u'd':
         text += Padded(time.day, wide);
@@ -114,7 +127,7 @@ std::string FormatDateTime(double value, std::u16string_view pattern) {
         break;
       default:
         text += Utf16ToUtf8(pattern.substr(i, run));
-        afterHour = afterHour && (pattern[i] == u':' );
+        afterHour = afterHour && (pattern[i] == u':');
         i += run;
         continue;
     }

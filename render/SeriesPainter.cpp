@@ -31,8 +31,7 @@ namespace kel::render {
 namespace {
 
 Rgba PointColor(const TChartSeries& series, int index) {
-  return ToRgba(series.ValueColor(index), ToRgba(series.EffectiveColor()),
-                series.Transparency());
+  return ToRgba(series.ValueColor(index), ToRgba(series.EffectiveColor()), series.Transparency());
 }
 
 Rgba SeriesColor(const TChartSeries& series) {
@@ -57,8 +56,12 @@ Path PointerPath(TSeriesPointerStyle style, Point c, double h, double v) {
     case psDiamond:
       return {{{{x, y - v}, {x + h, y}, {x, y + v}, {x - h, y}}}, true};
     case psHexagon:
-      return {{{{x - h / 2, y - v}, {x + h / 2, y - v}, {x + h, y}, {x + h / 2, y + v},
-                {x - h / 2, y + v}, {x - h, y}}},
+      return {{{{x - h / 2, y - v},
+                {x + h / 2, y - v},
+                {x + h, y},
+                {x + h / 2, y + v},
+                {x - h / 2, y + v},
+                {x - h, y}}},
               true};
     case psCross:
       return {{{{x - h, y}, {x + h, y}}, {{x, y - v}, {x, y + v}}}, false};
@@ -80,8 +83,12 @@ Path PointerPath(TSeriesPointerStyle style, Point c, double h, double v) {
 class SeriesPainter {
  public:
   SeriesPainter(Canvas& canvas, Plot& plot, PlotSeries& series)
-      : FCanvas(canvas), FPlot(plot), FPlotSeries(series), FSeries(*series.series),
-        FH(series.horizAxis->scale), FV(series.vertAxis->scale),
+      : FCanvas(canvas),
+        FPlot(plot),
+        FPlotSeries(series),
+        FSeries(*series.series),
+        FH(series.horizAxis->scale),
+        FV(series.vertAxis->scale),
         FSieve(std::max(plot.width, 1), std::max(plot.height, 1)) {}
 
   void Paint();
@@ -120,10 +127,14 @@ void SeriesPainter::PaintLine(bool area, bool pointers) {
   const int count = FSeries.Count();
   const bool horizontal = IsHorizontal(FPlotSeries.kind);
   const TChartValueList& order = horizontal ? *FSeries.YValues() : *FSeries.XValues();
-  // A line along a sorted list is reduced per pixel column.
-  const bool reducible = order.Order() != loNone && !FSeries.HasColors() && !FSeries.ColorEachPoint();
+  bool perPointColors = FSeries.ColorEachPoint();
+  for (int i = 0; i < count && !perPointColors && FSeries.HasColors(); ++i)
+    perPointColors = FSeries.StoredColor(i) != clDefault && !FSeries.IsNull(i);
+  // A line of one colour along a sorted list is reduced per pixel column.
+  const bool reducible = order.Order() != loNone && !perPointColors;
   std::optional<Stroke> line = StrokeOf(*FSeries.Pen(), SeriesColor(FSeries));
-  if (FPlotSeries.kind != SeriesKind::FastLine && !BoolProperty(FSeries, u"DrawLine", true) && !area)
+  if (FPlotSeries.kind != SeriesKind::FastLine && !BoolProperty(FSeries, u"DrawLine", true) &&
+      !area)
     line.reset();
   // The pen gives the line its width and style; its colour is the series'.
   if (line) line->color = SeriesColor(FSeries);
@@ -175,28 +186,28 @@ void SeriesPainter::PaintLine(bool area, bool pointers) {
       if (fill) FCanvas.Draw({{outline}, true}, &*fill, nullptr);
     }
   }
-  if (line) {
-    if (FSeries.HasColors() || FSeries.ColorEachPoint()) {
-      // Each segment in the colour of the point it leads to.
-      Point previous{};
-      bool havePrevious = false;
-      for (int i = 0; i < count; ++i) {
-        if (FSeries.IsNull(i)) {
-          havePrevious = false;
-          continue;
-        }
-        const Point p = PointAt(i);
-        if (havePrevious) {
-          Stroke segment = *line;
-          segment.color = PointColor(FSeries, i);
-          FCanvas.Draw({{{previous, p}}, false}, nullptr, &segment);
-        }
-        previous = p;
-        havePrevious = true;
+  if (line && !perPointColors) {
+    FCanvas.Draw({runs, false}, nullptr, &*line);
+  } else if (line) {
+    // Each segment in the colour of the point it leads to; segments of one
+    // colour in a row make one line.
+    Stroke stroke = *line;
+    std::vector<Point> run;
+    for (int i = 0; i < count; ++i) {
+      if (FSeries.IsNull(i)) {
+        if (run.size() > 1) FCanvas.Draw({{run}, false}, nullptr, &stroke);
+        run.clear();
+        continue;
       }
-    } else {
-      FCanvas.Draw({runs, false}, nullptr, &*line);
+      const Rgba color = PointColor(FSeries, i);
+      if (!run.empty() && !(color == stroke.color)) {
+        if (run.size() > 1) FCanvas.Draw({{run}, false}, nullptr, &stroke);
+        run.erase(run.begin(), run.end() - 1);
+      }
+      stroke.color = color;
+      run.push_back(PointAt(i));
     }
+    if (run.size() > 1) FCanvas.Draw({{run}, false}, nullptr, &stroke);
   }
   if (pointers) PaintPointers();
 }
@@ -259,8 +270,8 @@ void SeriesPainter::PaintBars() {
                           : Path{{{{low, to}, {(low + high) / 2, from}, {high, to}}}, true};
         break;
       case bsEllipse:
-        path = {{Ellipse({(box.left + box.right) / 2, (box.top + box.bottom) / 2},
-                         box.Width() / 2, box.Height() / 2)},
+        path = {{Ellipse({(box.left + box.right) / 2, (box.top + box.bottom) / 2}, box.Width() / 2,
+                         box.Height() / 2)},
                 true};
         break;
       case bsDiamond: {
@@ -325,9 +336,10 @@ void SeriesPainter::PaintArrows() {
     const Stroke shaft{color, 1, DashStyle::Solid};
     FCanvas.Draw({{{a, base}}, false}, nullptr, &shaft);
     const Fill fill{color, std::nullopt, {}, {}};
-    FCanvas.Draw({{{b, {base.x - uy * half, base.y + ux * half}, {base.x + uy * half, base.y - ux * half}}},
-                  true},
-                 &fill, nullptr);
+    FCanvas.Draw(
+        {{{b, {base.x - uy * half, base.y + ux * half}, {base.x + uy * half, base.y - ux * half}}},
+         true},
+        &fill, nullptr);
   }
 }
 
@@ -362,7 +374,9 @@ void SeriesPainter::PaintFinancial(bool candle) {
         break;
       }
       case csCandleBar:
-        FCanvas.Draw({{{{x, high}, {x, low}}, {{x - width, open}, {x, open}}, {{x, close}, {x + width, close}}},
+        FCanvas.Draw({{{{x, high}, {x, low}},
+                       {{x - width, open}, {x, open}},
+                       {{x, close}, {x + width, close}}},
                       false},
                      nullptr, &bar);
         break;
@@ -431,7 +445,8 @@ void SeriesPainter::PaintShape() {
       break;
     case chasDiagCross:
     case chasStar:
-      path = {{{{box.left, box.top}, {box.right, box.bottom}}, {{box.left, box.bottom}, {box.right, box.top}}},
+      path = {{{{box.left, box.top}, {box.right, box.bottom}},
+               {{box.left, box.bottom}, {box.right, box.top}}},
               false};
       break;
     default:
@@ -452,7 +467,9 @@ void SeriesPainter::PaintShape() {
     const TextAnchor anchor = shape.Alignment() == taLeftJustify    ? TextAnchor::Start
                               : shape.Alignment() == taRightJustify ? TextAnchor::End
                                                                     : TextAnchor::Middle;
-    const double x = anchor == TextAnchor::Start ? box.left + 2 : anchor == TextAnchor::End ? box.right - 2 : cx;
+    const double x = anchor == TextAnchor::Start ? box.left + 2
+                     : anchor == TextAnchor::End ? box.right - 2
+                                                 : cx;
     FCanvas.Text(Utf16ToUtf8(lines[i]), x, y, anchor, font);
   }
 }
@@ -518,19 +535,22 @@ void SeriesPainter::PaintMarks() {
     double value = FSeries.MandatoryValueList()->Value(i);
     if (i < static_cast<int>(FPlotSeries.bars.size())) {
       const double to = FPlotSeries.bars[static_cast<size_t>(i)].to;
-      if (FPlotSeries.kind == SeriesKind::HorizBar) p.x = FH.ToPixel(to);
-      else p.y = FV.ToPixel(to);
+      if (FPlotSeries.kind == SeriesKind::HorizBar)
+        p.x = FH.ToPixel(to);
+      else
+        p.y = FV.ToPixel(to);
     }
     if (!taken.Take(p)) continue;
     const std::u16string label = FSeries.XLabel(i);
     const std::string text = label.empty() ? SeriesValueText(FSeries, value) : Utf16ToUtf8(label);
     const TextExtent extent = FCanvas.Measure(text, font);
     const double gap = 8;
-    const Rect box{p.x - extent.width / 2 - 2, p.y - gap - extent.height - 2, p.x + extent.width / 2 + 2,
-                   p.y - gap};
+    const Rect box{p.x - extent.width / 2 - 2, p.y - gap - extent.height - 2,
+                   p.x + extent.width / 2 + 2, p.y - gap};
     const Stroke arrow{frame ? frame->color : kBlack, 1, DashStyle::Solid};
     FCanvas.Draw({{{p, {p.x, box.bottom}}}, false}, nullptr, &arrow);
-    const std::optional<Fill> fill = marks->Transparent() ? std::nullopt : FillOf(back, nullptr, box);
+    const std::optional<Fill> fill =
+        marks->Transparent() ? std::nullopt : FillOf(back, nullptr, box);
     FCanvas.Draw(RectPath(box.left, box.top, box.right, box.bottom), fill ? &*fill : nullptr,
                  frame ? &*frame : nullptr);
     FCanvas.Text(text, p.x, box.top + 1, TextAnchor::Middle, font);
@@ -563,7 +583,8 @@ void LayOutBars(Plot& plot) {
     if (layout == mbStacked100) {
       for (PlotSeries* s : bars)
         for (int i = 0; i < s->series->Count(); ++i)
-          if (!s->series->IsNull(i)) totals[positionOf(*s->series, i)] += std::fabs(valueOf(*s->series, i));
+          if (!s->series->IsNull(i))
+            totals[positionOf(*s->series, i)] += std::fabs(valueOf(*s->series, i));
     }
     for (size_t n = 0; n < bars.size(); ++n) {
       PlotSeries& s = *bars[n];
@@ -656,7 +677,8 @@ void IncludeSeriesRange(const PlotSeries& s) {
       each([&](int i) {
         h.Include(series.XValue(i) - 0.5);
         h.Include(series.XValue(i) + 0.5);
-        for (const TChartValueList* list : {ohlc.OpenValues(), ohlc.HighValues(), ohlc.LowValues(), ohlc.CloseValues()})
+        for (const TChartValueList* list :
+             {ohlc.OpenValues(), ohlc.HighValues(), ohlc.LowValues(), ohlc.CloseValues()})
           v.Include(list->Value(i));
       });
       s.horizAxis->category = true;

@@ -81,14 +81,16 @@ std::string XmlEscaped(const std::string& text) {
 }
 
 SvgCanvas::SvgCanvas(int width, int height) {
-  FSvg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-         "width=\"" +
-         std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
-         std::to_string(width) + " " + std::to_string(height) + "\">\n";
+  FSvg =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+      "width=\"" +
+      std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
+      std::to_string(width) + " " + std::to_string(height) + "\">\n";
 }
 
 std::string SvgCanvas::FillAttributes(const Fill& fill) {
-  if (!fill.endColor) return " fill=\"" + ColorText(fill.color) + "\"" + Opacity("fill-opacity", fill.color);
+  if (!fill.endColor)
+    return " fill=\"" + ColorText(fill.color) + "\"" + Opacity("fill-opacity", fill.color);
   const std::string id = "g" + std::to_string(FNextId++);
   const Rgba& end = *fill.endColor;
   FSvg += "<defs><linearGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" x1=\"" +
@@ -108,7 +110,8 @@ void SvgCanvas::Draw(const Path& path, const Fill* fill, const Stroke* stroke) {
     if (path.closed && !outline.empty()) data += "Z";
   }
   if (data.empty()) return;
-  std::string attributes = fill != nullptr && path.closed ? FillAttributes(*fill) : " fill=\"none\"";
+  std::string attributes =
+      fill != nullptr && path.closed ? FillAttributes(*fill) : " fill=\"none\"";
   if (stroke != nullptr) {
     attributes += " stroke=\"" + ColorText(stroke->color) + "\"" +
                   Opacity("stroke-opacity", stroke->color) + " stroke-width=\"" +
@@ -118,18 +121,23 @@ void SvgCanvas::Draw(const Path& path, const Fill* fill, const Stroke* stroke) {
   FSvg += "<path d=\"" + data + "\"" + attributes + "/>\n";
 }
 
-void SvgCanvas::Text(const std::string& text, double x, double y, TextAnchor anchor,
-                     const Font& font, double angle) {
+void SvgCanvas::Text(const std::string& text,
+                     double x,
+                     double y,
+                     TextAnchor anchor,
+                     const Font& font,
+                     double angle) {
   const TextExtent extent = Measure(text, font);
   static const char* const kAnchors[] = {"start", "middle", "end"};
-  FSvg += "<text x=\"" + Number(x) + "\" y=\"" + Number(y + extent.baseline) +
-          "\" text-anchor=\"" + kAnchors[static_cast<int>(anchor)] + "\" font-family=\"" +
-          XmlEscaped(font.family) + ", sans-serif\" font-size=\"" + Number(font.pixelSize) +
-          "\" fill=\"" + ColorText(font.color) + "\"" + Opacity("fill-opacity", font.color);
+  FSvg += "<text x=\"" + Number(x) + "\" y=\"" + Number(y + extent.baseline) + "\" text-anchor=\"" +
+          kAnchors[static_cast<int>(anchor)] + "\" font-family=\"" + XmlEscaped(font.family) +
+          ", sans-serif\" font-size=\"" + Number(font.pixelSize) + "\" fill=\"" +
+          ColorText(font.color) + "\"" + Opacity("fill-opacity", font.color);
   if (font.bold) FSvg += " font-weight=\"bold\"";
   if (font.italic) FSvg += " font-style=\"italic\"";
   if (font.underline) FSvg += " text-decoration=\"underline\"";
-  if (angle != 0) FSvg += " transform=\"rotate(" + Number(-angle) + " " + Number(x) + " " + Number(y) + ")\"";
+  if (angle != 0)
+    FSvg += " transform=\"rotate(" + Number(-angle) + " " + Number(x) + " " + Number(y) + ")\"";
   FSvg += " xml:space=\"preserve\">" + XmlEscaped(text) + "</text>\n";
 }
 

@@ -15,7 +15,11 @@ class SvgCanvas : public Canvas {
   SvgCanvas(int width, int height);
 
   void Draw(const Path& path, const Fill* fill, const Stroke* stroke) override;
-  void Text(const std::string& text, double x, double y, TextAnchor anchor, const Font& font,
+  void Text(const std::string& text,
+            double x,
+            double y,
+            TextAnchor anchor,
+            const Font& font,
             double angle) override;
   void PushClip(const Rect& clip) override;
   void PopClip() override;
