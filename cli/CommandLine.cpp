@@ -169,6 +169,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   preview->set_help_flag();
   preview->allow_extras();
   preview->add_option("IN OUT", previewPaths)->expected(1, 2);
+  std::optional<std::string> previewCommandSize;
+  preview->add_option("--preview-size", previewCommandSize);
   app.require_subcommand(0, 1);
 
   // CLI11 takes the arguments last first.
@@ -181,6 +183,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (toText->parsed() || toBinary->parsed() || arguments.front() == "to-text" ||
         arguments.front() == "to-binary")
       throw UsageError(arguments.front() + " needs IN and OUT");
+    if (preview->parsed() || arguments.front() == "preview")
+      throw UsageError("preview needs IN and at most OUT");
     const auto exportOptions = std::count_if(arguments.begin(), arguments.end(), [](auto& a) {
       return a == "--export" || a.starts_with("--export=");
     });
@@ -194,6 +198,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     return line;
   }
   for (const CLI::App* command : {&app, toText, toBinary, check, preview}) RefuseExtras(*command);
+  if (previewCommandSize) previewSize = previewCommandSize;
   if (previewSize) line.conversion.previewSize = ParsePictureSize(*previewSize);
   if (preview->parsed()) {
     if (noData || strict || exports || previews || !line.paths.empty() || !jobs.empty() ||
