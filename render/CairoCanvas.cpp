@@ -4,6 +4,7 @@
 #include <new>
 
 #include "render/PangoText.h"
+#include "render/PngEncoder.h"
 
 namespace kel::render {
 namespace {
@@ -35,11 +36,6 @@ void SetDash(cairo_t* cairo, DashStyle dash, double width) {
       cairo_set_dash(cairo, dashDotDot, 6, 0);
       break;
   }
-}
-
-cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
@@ -135,11 +131,7 @@ TextExtent CairoCanvas::Measure(const std::string& text, const Font& font) {
 }
 
 std::string CairoCanvas::Png() {
-  cairo_surface_flush(FSurface);
-  std::string bytes;
-  if (cairo_surface_write_to_png_stream(FSurface, AppendBytes, &bytes) != CAIRO_STATUS_SUCCESS)
-    throw std::bad_alloc();
-  return bytes;
+  return EncodePng(FSurface);
 }
 
 }  // namespace kel::render

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libicu-dev libcli11-dev qt6-base-dev clang libclang-rt-14-dev xvfb xauth libxml2-utils
           fonts-dejavu-core dpkg-dev desktop-file-utils man-db groff-base
-          python3 libreoffice-calc-nogui libcairo2-dev libpango1.0-dev librsvg2-bin)
+          python3 libreoffice-calc-nogui libcairo2-dev libpango1.0-dev libpng-dev zlib1g-dev librsvg2-bin)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
