@@ -75,7 +75,7 @@ void CairoCanvas::SetSource(const Fill& fill) {
   cairo_pattern_destroy(pattern);
 }
 
-void CairoCanvas::Draw(const Path& path, const Fill* fill, const Stroke* stroke) {
+void CairoCanvas::DrawPath(const Path& path, const Fill* fill, const Stroke* stroke) {
   cairo_new_path(FCairo);
   for (const std::vector<Point>& outline : path.outlines) {
     if (outline.empty()) continue;
@@ -96,12 +96,12 @@ void CairoCanvas::Draw(const Path& path, const Fill* fill, const Stroke* stroke)
   cairo_new_path(FCairo);
 }
 
-void CairoCanvas::Text(const std::string& text,
-                       double x,
-                       double y,
-                       TextAnchor anchor,
-                       const Font& font,
-                       double angle) {
+void CairoCanvas::DrawText(const std::string& text,
+                           double x,
+                           double y,
+                           TextAnchor anchor,
+                           const Font& font,
+                           double angle) {
   const TextLayout layout(FPango, text, font);
   const double width = layout.Extent().width;
   cairo_save(FCairo);

@@ -18,19 +18,21 @@ class CairoCanvas : public Canvas {
   CairoCanvas(const CairoCanvas&) = delete;
   CairoCanvas& operator=(const CairoCanvas&) = delete;
 
-  void Draw(const Path& path, const Fill* fill, const Stroke* stroke) override;
-  void Text(const std::string& text,
-            double x,
-            double y,
-            TextAnchor anchor,
-            const Font& font,
-            double angle) override;
   void PushClip(const Rect& clip) override;
   void PopClip() override;
   TextExtent Measure(const std::string& text, const Font& font) override;
 
   // The picture drawn so far as a PNG file's bytes.
   std::string Png();
+
+ protected:
+  void DrawPath(const Path& path, const Fill* fill, const Stroke* stroke) override;
+  void DrawText(const std::string& text,
+                double x,
+                double y,
+                TextAnchor anchor,
+                const Font& font,
+                double angle) override;
 
  private:
   void SetSource(const Fill& fill);

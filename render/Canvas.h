@@ -67,20 +67,33 @@ enum class TextAnchor { Start, Middle, End };
 class Canvas {
  public:
   virtual ~Canvas() = default;
-  virtual void Draw(const Path& path, const Fill* fill, const Stroke* stroke) = 0;
+  // Draws the path's outlines; an outline with a point that is not a finite
+  // number (a value the axes cannot place) is left out.
+  void Draw(const Path& path, const Fill* fill, const Stroke* stroke);
   // One line of UTF-8 text whose box has its top edge at y and its anchor at
-  // x, turned by `angle` degrees counter-clockwise about (x, y).
-  virtual void Text(const std::string& text,
-                    double x,
-                    double y,
-                    TextAnchor anchor,
-                    const Font& font,
-                    double angle = 0) = 0;
+  // x, turned by `angle` degrees counter-clockwise about (x, y); nothing when
+  // the place is not finite.
+  void Text(const std::string& text,
+            double x,
+            double y,
+            TextAnchor anchor,
+            const Font& font,
+            double angle = 0);
   // Later drawing is limited to `clip` until the matching PopClip.
   virtual void PushClip(const Rect& clip) = 0;
   virtual void PopClip() = 0;
   // The size of one line of text in this font.
   virtual TextExtent Measure(const std::string& text, const Font& font) = 0;
+
+ protected:
+  // What Draw and Text do with finite coordinates.
+  virtual void DrawPath(const Path& path, const Fill* fill, const Stroke* stroke) = 0;
+  virtual void DrawText(const std::string& text,
+                        double x,
+                        double y,
+                        TextAnchor anchor,
+                        const Font& font,
+                        double angle) = 0;
 };
 
 }  // namespace kel::render

@@ -478,6 +478,8 @@ std::vector<AxisLabel> ChartPainter::Labels(const PlotAxis& plotAxis) const {
       const std::u16string label = series.XLabel(i);
       if (label.empty()) continue;
       const double pixel = plotAxis.scale.ToPixel(value);
+      // Labels closer than a few pixels overlap whatever their width.
+      if (std::fabs(pixel - lastPixel) < 4) continue;
       const std::string text = Utf16ToUtf8(label);
       const double need =
           alongY ? room : FCanvas.Measure(text, font).width + axis.LabelsSeparation() * 0.3;
@@ -669,8 +671,10 @@ void ChartPainter::PaintPie(PlotSeries& plotSeries, const Rect& box) {
   const TChartValueList& values = *pie.YValues();
   double total = 0;
   int biggest = -1;
+  // Slices of a value that is not a finite number are left out.
+  auto shown = [&](int i) { return !pie.IsNull(i) && std::isfinite(values.Value(i)); };
   for (int i = 0; i < pie.Count(); ++i) {
-    if (pie.IsNull(i)) continue;
+    if (!shown(i)) continue;
     total += std::fabs(values.Value(i));
     if (biggest < 0 || std::fabs(values.Value(i)) > std::fabs(values.Value(biggest))) biggest = i;
   }
@@ -680,7 +684,7 @@ void ChartPainter::PaintPie(PlotSeries& plotSeries, const Rect& box) {
   double labelWidth = 0;
   if (marks.Visible()) {
     for (int i = 0; i < pie.Count() && i < 200; ++i) {
-      if (pie.IsNull(i)) continue;
+      if (!shown(i)) continue;
       const std::u16string label = pie.XLabel(i);
       labelWidth = std::max(
           labelWidth,
@@ -697,7 +701,7 @@ void ChartPainter::PaintPie(PlotSeries& plotSeries, const Rect& box) {
   if (pie.Circled()) rx = ry = std::min(rx, ry);
   if (pie.CustomXRadius() > 0) rx = pie.CustomXRadius();
   if (pie.CustomYRadius() > 0) ry = pie.CustomYRadius();
-  if (total <= 0) return;
+  if (!(total > 0) || !std::isfinite(total)) return;
   const std::optional<Stroke> pen = StrokeOf(*pie.Pen(), kBlack);
   const int explodeBiggest = static_cast<int>(OrdinalProperty(pie, u"ExplodeBiggest", 0));
   double angle = pie.RotationAngle() * kPi / 180;
@@ -708,7 +712,7 @@ void ChartPainter::PaintPie(PlotSeries& plotSeries, const Rect& box) {
   };
   std::vector<Slice> slices;
   for (int i = 0; i < pie.Count(); ++i) {
-    if (pie.IsNull(i)) continue;
+    if (!shown(i)) continue;
     const double sweep = 2 * kPi * std::fabs(values.Value(i)) / total;
     const double middle = angle + sweep / 2;
     int explode = i < pie.ExplodedSlice.Count() ? pie.ExplodedSlice.Value(i) : 0;

@@ -12,7 +12,8 @@ namespace kel::render {
 namespace {
 
 void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
-  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+  static_cast<std::string*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), length);
 }
 
 void Flush(png_structp) {}
@@ -46,7 +47,8 @@ std::string EncodePng(cairo_surface_t* surface) {
       const unsigned alpha = argb >> 24;
       auto channel = [&](int shift) {
         const unsigned value = (argb >> shift) & 0xFF;
-        return static_cast<png_byte>(alpha == 0xFF || alpha == 0 ? value : (value * 255 + alpha / 2) / alpha);
+        return static_cast<png_byte>(
+            alpha == 0xFF || alpha == 0 ? value : (value * 255 + alpha / 2) / alpha);
       };
       *out++ = channel(16);
       *out++ = channel(8);

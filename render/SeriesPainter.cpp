@@ -148,11 +148,12 @@ void SeriesPainter::PaintLine(bool area, bool pointers) {
     run.clear();
   };
   for (int i = 0; i < count; ++i) {
-    if (FSeries.IsNull(i)) {
+    const Point p = PointAt(i);
+    // A value the axes cannot place breaks the line as a null point does.
+    if (FSeries.IsNull(i) || !std::isfinite(p.x) || !std::isfinite(p.y)) {
       endRun();
       continue;
     }
-    Point p = PointAt(i);
     if (reducible && horizontal) {
       // Reduced along the vertical direction: swap in and out.
       reducer.Add({p.y, p.x});
@@ -298,8 +299,9 @@ void SeriesPainter::PaintGantt() {
     const double x0 = FH.ToPixel(gantt.StartValues()->Value(i));
     const double x1 = FH.ToPixel(gantt.EndValues()->Value(i));
     Frame(RectPath(x0, y - half, x1, y + half), PointColor(gantt, i));
-    const int next = static_cast<int>(gantt.NextTask()->Value(i));
-    if (connect && next >= 0 && next < gantt.Count() && next != i && !gantt.IsNull(next)) {
+    const double nextTask = gantt.NextTask()->Value(i);
+    const int next = nextTask >= 0 && nextTask < gantt.Count() ? static_cast<int>(nextTask) : -1;
+    if (connect && next >= 0 && next != i && !gantt.IsNull(next)) {
       const double nx = FH.ToPixel(gantt.StartValues()->Value(next));
       const double ny = FV.ToPixel(gantt.YValue(next));
       FCanvas.Draw({{{{x1, y}, {(x1 + nx) / 2, y}, {(x1 + nx) / 2, ny}, {nx, ny}}}, false}, nullptr,
@@ -529,6 +531,7 @@ void SeriesPainter::PaintMarks() {
   const Rgba back = ToRgba(marks->Color(), ToRgba(TSeriesMarks::kMarksColor));
   const int every = std::max(marks->DrawEvery(), 1);
   PixelSieve taken(std::max(FPlot.width, 1), std::max(FPlot.height, 1));
+  double lastRight = -1e300, lastY = 0;
   for (int i = 0; i < FSeries.Count(); i += every) {
     if (FSeries.IsNull(i)) continue;
     Point p = PointAt(i);
@@ -540,6 +543,9 @@ void SeriesPainter::PaintMarks() {
       else
         p.y = FV.ToPixel(to);
     }
+    // A mark that would start inside the last one drawn on its row is left
+    // out before its text is laid out.
+    if (p.x < lastRight && std::fabs(p.y - lastY) < font.pixelSize * 1.5) continue;
     if (!taken.Take(p)) continue;
     const std::u16string label = FSeries.XLabel(i);
     const std::string text = label.empty() ? SeriesValueText(FSeries, value) : Utf16ToUtf8(label);
@@ -554,6 +560,8 @@ void SeriesPainter::PaintMarks() {
     FCanvas.Draw(RectPath(box.left, box.top, box.right, box.bottom), fill ? &*fill : nullptr,
                  frame ? &*frame : nullptr);
     FCanvas.Text(text, p.x, box.top + 1, TextAnchor::Middle, font);
+    lastRight = box.right;
+    lastY = p.y;
   }
 }
 
@@ -582,9 +590,11 @@ void LayOutBars(Plot& plot) {
     };
     if (layout == mbStacked100) {
       for (PlotSeries* s : bars)
-        for (int i = 0; i < s->series->Count(); ++i)
-          if (!s->series->IsNull(i))
-            totals[positionOf(*s->series, i)] += std::fabs(valueOf(*s->series, i));
+        for (int i = 0; i < s->series->Count(); ++i) {
+          const double at = positionOf(*s->series, i), value = valueOf(*s->series, i);
+          if (!s->series->IsNull(i) && std::isfinite(at) && std::isfinite(value))
+            totals[at] += std::fabs(value);
+        }
     }
     for (size_t n = 0; n < bars.size(); ++n) {
       PlotSeries& s = *bars[n];
@@ -595,9 +605,10 @@ void LayOutBars(Plot& plot) {
                                 : 0;
       s.bars.assign(static_cast<size_t>(s.series->Count()), {});
       for (int i = 0; i < s.series->Count(); ++i) {
-        if (s.series->IsNull(i)) continue;
         double value = valueOf(*s.series, i);
         const double at = positionOf(*s.series, i);
+        // A bar at no place or of no value stands for nothing.
+        if (s.series->IsNull(i) || !std::isfinite(at) || !std::isfinite(value)) continue;
         if (!stacked) {
           s.bars[static_cast<size_t>(i)] = {origin, value};
           continue;

@@ -102,7 +102,7 @@ std::string SvgCanvas::FillAttributes(const Fill& fill) {
   return " fill=\"url(#" + id + ")\"";
 }
 
-void SvgCanvas::Draw(const Path& path, const Fill* fill, const Stroke* stroke) {
+void SvgCanvas::DrawPath(const Path& path, const Fill* fill, const Stroke* stroke) {
   std::string data;
   for (const std::vector<Point>& outline : path.outlines) {
     for (size_t i = 0; i < outline.size(); ++i)
@@ -121,12 +121,12 @@ void SvgCanvas::Draw(const Path& path, const Fill* fill, const Stroke* stroke) {
   FSvg += "<path d=\"" + data + "\"" + attributes + "/>\n";
 }
 
-void SvgCanvas::Text(const std::string& text,
-                     double x,
-                     double y,
-                     TextAnchor anchor,
-                     const Font& font,
-                     double angle) {
+void SvgCanvas::DrawText(const std::string& text,
+                         double x,
+                         double y,
+                         TextAnchor anchor,
+                         const Font& font,
+                         double angle) {
   const TextExtent extent = Measure(text, font);
   static const char* const kAnchors[] = {"start", "middle", "end"};
   FSvg += "<text x=\"" + Number(x) + "\" y=\"" + Number(y + extent.baseline) + "\" text-anchor=\"" +

@@ -14,19 +14,21 @@ class SvgCanvas : public Canvas {
  public:
   SvgCanvas(int width, int height);
 
-  void Draw(const Path& path, const Fill* fill, const Stroke* stroke) override;
-  void Text(const std::string& text,
-            double x,
-            double y,
-            TextAnchor anchor,
-            const Font& font,
-            double angle) override;
   void PushClip(const Rect& clip) override;
   void PopClip() override;
   TextExtent Measure(const std::string& text, const Font& font) override;
 
   // The whole document; drawing afterwards is not allowed.
   std::string Finish();
+
+ protected:
+  void DrawPath(const Path& path, const Fill* fill, const Stroke* stroke) override;
+  void DrawText(const std::string& text,
+                double x,
+                double y,
+                TextAnchor anchor,
+                const Font& font,
+                double angle) override;
 
  private:
   // The fill attributes, defining a gradient first when the fill has one.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <regex>
 
 #include "model/standard/BarSeries.h"
 #include "model/standard/LineSeries.h"
+#include "model/standard/PieSeries.h"
 #include "model/titles/ChartTitle.h"
 #include "model/titles/Legend.h"
 #include "persist/ClassRegistry.h"
@@ -101,6 +103,25 @@ TEST_F(ChartPictureTest, ANullPointBreaksTheLine) {
   // Two runs of two points each.
   EXPECT_EQ(CountOf(paths[0], 'M'), 2u);
   EXPECT_EQ(CountOf(paths[0], 'L'), 2u);
+}
+
+TEST_F(ChartPictureTest, ValuesThatAreNotFiniteAreLeftOutOfEveryKind) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  auto* line = AddSeries<TLineSeries>();
+  line->SetSeriesColor(clRed);
+  for (double y : {1.0, 2.0, nan, 2.0, 1.0}) line->AddY(y);
+  auto* bars = AddSeries<TBarSeries>();
+  for (double y : {inf, 3.0, -inf, nan}) bars->AddY(y);
+  auto* pie = AddSeries<TPieSeries>();
+  for (double y : {nan, 1.0, inf, 2.0}) pie->AddY(y);
+  const std::string svg = RenderChart(FChart, PictureFormat::Svg);
+  EXPECT_EQ(svg.find("nan"), std::string::npos);
+  EXPECT_EQ(svg.find("inf"), std::string::npos);
+  const std::vector<std::string> paths = StrokedPaths(svg, "#ff0000");
+  ASSERT_EQ(paths.size(), 1u);
+  EXPECT_EQ(CountOf(paths[0], 'M'), 2u);
+  EXPECT_TRUE(test::DecodePng(RenderChart(FChart, PictureFormat::Png)).ok);
 }
 
 TEST_F(ChartPictureTest, ALineOfAMillionPointsKeepsAtMostFourPointsPerPixelColumn) {
