@@ -32,8 +32,8 @@ struct ConversionOptions {
   bool strict = false;
   // Pictures of the chart, whether or not data are wanted; `previewSize`
   // overrides the chart's own size where it is not 0.
-  std::vector<render::PictureFormat> previews;
-  render::PictureSize previewSize;
+  std::vector<render::PictureFormat> previews = {};
+  render::PictureSize previewSize = {};
 };
 
 // What the reader had to drop from a chart file, one message per entry, in
