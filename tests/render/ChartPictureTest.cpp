@@ -128,7 +128,7 @@ TEST_F(ChartPictureTest, ALineOfAMillionPointsKeepsAtMostFourPointsPerPixelColum
   auto* line = AddSeries<TLineSeries>();
   line->SetSeriesColor(clRed);
   line->BeginUpdate();
-  for (int i = 0; i < 1'000'000; ++i) line->AddXY(i, (i * 7919 % 1000) / 8.0);
+  for (int i = 0; i < 1'000'000; ++i) line->AddXY(i, static_cast<double>(i * 7919LL % 1000) / 8.0);
   line->EndUpdate();
   const std::vector<std::string> paths =
       StrokedPaths(RenderChart(FChart, PictureFormat::Svg, {200, 100}), "#ff0000");
