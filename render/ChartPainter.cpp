@@ -57,7 +57,6 @@ class ChartPainter {
  public:
   ChartPainter(Canvas& canvas, TCustomChart& chart, int width, int height)
       : FCanvas(canvas), FChart(chart) {
-    FPlot.chart = &chart;
     FPlot.width = width;
     FPlot.height = height;
   }

@@ -19,10 +19,6 @@ constexpr uint32_t kSystemColors[] = {
 
 }  // namespace
 
-bool IsInvisible(TColor color) {
-  return color == clNone;
-}
-
 Rgba ToRgba(TColor color, Rgba fallback, int transparency) {
   Rgba rgba;
   const auto value = static_cast<uint32_t>(color);
@@ -38,13 +34,6 @@ Rgba ToRgba(TColor color, Rgba fallback, int transparency) {
   }
   rgba.a *= 1 - std::clamp(transparency, 0, 100) / 100.0;
   return rgba;
-}
-
-Rgba Shaded(const Rgba& color, double factor) {
-  auto channel = [factor](double value) {
-    return factor <= 1 ? value * factor : value + (1 - value) * (factor - 1);
-  };
-  return {channel(color.r), channel(color.g), channel(color.b), color.a};
 }
 
 }  // namespace kel::render

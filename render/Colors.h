@@ -11,9 +11,4 @@ namespace kel::render {
 // `transparency` is the percentage (0 to 100) to see through.
 Rgba ToRgba(TColor color, Rgba fallback = {}, int transparency = 0);
 
-bool IsInvisible(TColor color);
-
-// The colour a little darker (factor below 1) or lighter (above 1).
-Rgba Shaded(const Rgba& color, double factor);
-
 }  // namespace kel::render

@@ -12,7 +12,6 @@
 namespace kel {
 class TChartAxis;
 class TChartSeries;
-class TCustomChart;
 }  // namespace kel
 
 namespace kel::render {
@@ -34,8 +33,7 @@ struct PlotAxis {
   bool otherSide = false;
 };
 
-// One bar of a bar series: where it starts and ends in values, and its
-// place among the bars standing side by side.
+// One bar of a bar series: where it starts and ends in values.
 struct BarSpan {
   double from = 0, to = 0;
 };
@@ -51,7 +49,6 @@ struct PlotSeries {
 };
 
 struct Plot {
-  TCustomChart* chart = nullptr;
   Rect area;  // inside the axes
   int width = 0, height = 0;
   std::vector<PlotAxis> axes;
