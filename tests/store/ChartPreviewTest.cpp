@@ -4,7 +4,11 @@
 #include <filesystem>
 
 #include "model/catalogue/Registration.h"
+#include "model/chart/Chart.h"
+#include "persist/Stream.h"
 #include "store/ChartConversion.h"
+#include "store/ChartStore.h"
+#include "store/InputStream.h"
 #include "tests/cli/ShellRun.h"
 #include "tests/platform/TempFolder.h"
 #include "tests/render/DecodedPng.h"
@@ -48,6 +52,24 @@ TEST_P(GoldenPreviewTest, DrawsAsValidSvgAndPng) {
   ASSERT_TRUE(decoded.ok);
   EXPECT_EQ(decoded.width, 321);
   EXPECT_EQ(decoded.height, 123);
+}
+
+// Drawing reads the chart and changes nothing in it: its text form is the
+// same before and after.
+TEST_P(GoldenPreviewTest, DrawingLeavesTheChartsTextFormAsItWas) {
+  const std::string input = std::string(KEL_TEST_DATA) + "/" + GetParam() + ".kel";
+  TComponent host(nullptr);
+  auto* chart = new TChart(&host);
+  ReadChartFromStream(chart, *OpenInputStream(input), true);
+  auto text = [chart] {
+    TMemoryStream output;
+    WriteChartTextStreamed(*chart, output, true);
+    return output.TakeBytes();
+  };
+  const std::vector<uint8_t> before = text();
+  render::RenderChart(*chart, PictureFormat::Svg);
+  render::RenderChart(*chart, PictureFormat::Png);
+  EXPECT_EQ(text(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(GoldenCharts,
