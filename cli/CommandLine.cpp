@@ -112,6 +112,48 @@ std::vector<TExportFormat> ExportFormatList(const std::string& list) {
   }
 }
 
+// The formats of the --preview list, each once.
+std::vector<render::PictureFormat> PreviewFormatList(const std::string& list) {
+  std::vector<render::PictureFormat> formats;
+  size_t start = 0;
+  while (true) {
+    const size_t comma = list.find(',', start);
+    const std::string name = list.substr(start, comma - start);
+    const std::optional<render::PictureFormat> format = render::PictureFormatNamed(name);
+    if (!format) throw UsageError("unknown preview format '" + name + "' (use svg, png)");
+    if (std::find(formats.begin(), formats.end(), *format) == formats.end())
+      formats.push_back(*format);
+    if (comma == std::string::npos) return formats;
+    start = comma + 1;
+  }
+}
+
+// The WxH of --preview-size: two whole numbers from 1 to the largest side.
+render::PictureSize ParsePictureSize(const std::string& text) {
+  auto side = [](std::string_view part, int& value) {
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+    return error == std::errc() && end == part.data() + part.size() && value >= 1 &&
+           value <= render::kMaxPictureSide;
+  };
+  render::PictureSize size;
+  const size_t x = text.find_first_of("xX");
+  const std::string_view whole(text);
+  if (x == std::string::npos || !side(whole.substr(0, x), size.width) ||
+      !side(whole.substr(x + 1), size.height))
+    throw UsageError("--preview-size needs WIDTHxHEIGHT, each from 1 to " +
+                     std::to_string(render::kMaxPictureSide) + ", not '" + text + "'");
+  return size;
+}
+
+// The picture format named by the extension of OUT.
+render::PictureFormat PictureFormatOf(const std::string& out) {
+  const size_t dot = out.rfind('.');
+  const std::optional<render::PictureFormat> format =
+      dot == std::string::npos ? std::nullopt : render::PictureFormatNamed(out.substr(dot + 1));
+  if (!format) throw UsageError("the picture format of '" + out + "' is unknown (use .svg, .png)");
+  return *format;
+}
+
 // The N of -j N: a whole number of at least 1.
 unsigned ParseJobs(const std::string& text) {
   unsigned jobs = 0;
@@ -172,6 +214,12 @@ void ReadConversionOptions(const GivenOptions& given, CommandLine& line) {
     line.conversion.exports = ExportFormatList(*exports);
   }
   line.conversion.strict = given.Has("--strict");
+  if (const auto previews = given.Value("--preview"))
+    line.conversion.previews = PreviewFormatList(*previews);
+  if (const auto size = given.Value("--preview-size")) {
+    if (line.conversion.previews.empty()) throw UsageError("--preview-size needs --preview");
+    line.conversion.previewSize = ParsePictureSize(*size);
+  }
   line.outputDir = given.Value("--output-dir").value_or("");
   line.userOptions = !given.Has("--no-user-options");
 }
@@ -201,6 +249,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     case Command::ToBinary:
       if (line.paths.empty() || line.paths.size() > 2)
         throw UsageError(std::string(command.name) + " needs IN and at most one OUT");
+      break;
+    case Command::Preview:
+      if (line.paths.empty() || line.paths.size() > 2)
+        throw UsageError("preview needs IN and at most one OUT");
+      if (line.paths.size() == 2 && line.paths[1] != "-")
+        line.previewFormat = PictureFormatOf(line.paths[1]);
+      if (const auto size = given.Value("--preview-size"))
+        line.conversion.previewSize = ParsePictureSize(*size);
+      line.userOptions = !given.Has("--no-user-options");
       break;
     case Command::Convert:
       ReadConversionOptions(given, line);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/OptionTable.h"
+#include "render/ChartPicture.h"
 #include "store/ChartConversion.h"
 
 namespace kel {
@@ -19,8 +20,9 @@ enum class Chatter {
 
 struct CommandLine {
   Command command = Command::Help;
-  ConversionOptions conversion;    // Convert: --no-data, --export, --strict
-  std::vector<std::string> paths;  // Convert/Check: files and folders; ToText/ToBinary: IN [OUT]
+  ConversionOptions conversion;  // Convert: --no-data, --export, --strict
+  std::vector<std::string>
+      paths;  // Convert/Check: files and folders; ToText/ToBinary/Preview: IN [OUT]
   // Convert/Check: where more paths are listed (- for standard input), or nothing.
   std::string filesFrom;
   char listSeparator = '\n';  // '\0' with -0
@@ -30,6 +32,8 @@ struct CommandLine {
   std::string reportFile;   // where the JSON Lines report goes (- for standard output), or nothing
   bool userOptions = true;  // the per-user options file is read
   Chatter chatter = Chatter::Normal;
+  // Preview: the picture's format, from OUT's extension (PNG without OUT).
+  render::PictureFormat previewFormat = render::PictureFormat::Png;
 };
 
 // A command line that does not fit the usage; the message says why.

@@ -207,12 +207,32 @@ bool RunFiles(const CommandLine& line, std::ostream& errors) {
   return allConverted;
 }
 
-// Standard output, when it is the output of a binary form, must not be a
-// terminal: the bytes would only garble it.
+// Standard output, when it is the output of a binary form or a picture, must
+// not be a terminal: the bytes would only garble it.
 void RefuseBinaryOnTerminal(const CommandLine& line) {
-  if (line.command == Command::ToBinary && StreamOutput(line) == kStandardOutput &&
-      StandardOutputIsTerminal())
-    throw UsageError("to-binary does not write to a terminal; give OUT or redirect the output");
+  if ((line.command == Command::ToBinary || line.command == Command::Preview) &&
+      StreamOutput(line) == kStandardOutput && StandardOutputIsTerminal())
+    throw UsageError(std::string(CommandRowOf(line.command).name) +
+                     " does not write to a terminal; give OUT or redirect the output");
+}
+
+// Draws the chart file IN into OUT, or as PNG on standard output.
+void PreviewFile(const CommandLine& line, std::ostream& standardOutput, std::ostream& errors) {
+  const std::string& in = line.paths[0];
+  const std::string out = StreamOutput(line);
+  std::string picture;
+  const ConversionWarnings warnings =
+      PreviewChartFile(in, line.previewFormat, line.conversion.previewSize, picture);
+  PrintFileReport(errors, in, {warnings, {}});
+  const auto write = [&picture](TStream& output) {
+    output.WriteBuffer(picture.data(), static_cast<int64_t>(picture.size()));
+  };
+  if (out != kStandardOutput) {
+    WriteFileAtomically(out, write);
+  } else {
+    TStandardOutputStream output(standardOutput);
+    write(output);
+  }
 }
 
 }  // namespace
@@ -241,6 +261,10 @@ int RunCommand(const CommandLine& line, std::ostream& out, std::ostream& errors)
           Attempt(in, errors, [&] { ConvertStream(in, StreamOutput(line), out, convert); });
       break;
     }
+    case Command::Preview:
+      RefuseBinaryOnTerminal(line);
+      allConverted = Attempt(line.paths[0], errors, [&] { PreviewFile(line, out, errors); });
+      break;
     case Command::Convert:
     case Command::Check:
       allConverted = RunFiles(line, errors);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "render/ChartPicture.h"
 #include "store/export/ChartExports.h"
 
 namespace kel {
@@ -16,6 +17,11 @@ std::vector<std::string_view> ExportFormatNames() {
   return names;
 }
 
+std::vector<std::string_view> PreviewFormatNames() {
+  return {render::PictureExtension(render::PictureFormat::Svg),
+          render::PictureExtension(render::PictureFormat::Png)};
+}
+
 // In the order the usage text lists them.
 constexpr std::array kOptions = {
     OptionRow{"", "--no-data", "", ValueKind::None, kWithConvert,
@@ -25,6 +31,12 @@ constexpr std::array kOptions = {
               "xml, text, html, json, xls, csv, xlsx (NAME.xml, .tsv, .html, .json, .xls, "
               ".csv, .xlsx)",
               ExportFormatNames},
+    OptionRow{"", "--preview", "FORMATS", ValueKind::WordList, kWithConvert,
+              "pictures of each chart beside its other outputs, whether or not data are "
+              "wanted: a comma-separated list of svg, png (NAME.svg, NAME.png)",
+              PreviewFormatNames},
+    OptionRow{"", "--preview-size", "WxH", ValueKind::None, kWithConvert | kWithPreview,
+              "the pictures' size in pixels instead of the chart's own Width and Height"},
     OptionRow{"-o", "--output-dir", "DIR", ValueKind::Folder, kWithConvert,
               "write the outputs under DIR (made when missing) instead of beside their "
               "inputs; with -r below each folder argument the folder structure is kept"},
@@ -37,7 +49,7 @@ constexpr std::array kOptions = {
     OptionRow{"", "--report", "FILE", ValueKind::File, kBatch,
               "write one JSON object per input to FILE (JSON Lines) as each file ends; - "
               "for standard output"},
-    OptionRow{"", "--no-user-options", "", ValueKind::None, kWithConvert,
+    OptionRow{"", "--no-user-options", "", ValueKind::None, kWithConvert | kWithPreview,
               "ignore the per-user options file (~/.config/kelchart/options)"},
     OptionRow{"-j", "--jobs", "N", ValueKind::Number, kBatch,
               "convert N files at once (default: the processors available)"},
@@ -64,6 +76,9 @@ constexpr std::array kCommands = {
     CommandRow{Command::ToBinary, "to-binary", "IN [OUT]", ValueKind::File, kWithStreams,
                "a chart file in either form to its binary form; OUT defaults to standard "
                "output, which must not be a terminal"},
+    CommandRow{Command::Preview, "preview", "IN [OUT]", ValueKind::File, kWithPreview,
+               "one picture of the chart, its format from OUT's extension (.svg, .png); "
+               "without OUT a PNG on standard output, which must not be a terminal"},
 };
 
 }  // namespace

@@ -10,14 +10,15 @@
 
 namespace kel {
 
-enum class Command { Help, Version, ToText, ToBinary, Convert, Check };
+enum class Command { Help, Version, ToText, ToBinary, Convert, Check, Preview };
 
 // The commands an option goes with, as bits.
 enum CommandMask : unsigned {
   kWithConvert = 1u << 0,
   kWithCheck = 1u << 1,
   kWithStreams = 1u << 2,  // to-text and to-binary
-  kWithAny = kWithConvert | kWithCheck | kWithStreams,
+  kWithPreview = 1u << 3,
+  kWithAny = kWithConvert | kWithCheck | kWithStreams | kWithPreview,
 };
 
 // What an option's value, or a command's argument, is: the completion offers

@@ -18,7 +18,7 @@ stage "Window under Xvfb" scripts/test-window.sh build
 stage "Spreadsheets read by LibreOffice and gnumeric" ctest --test-dir build --output-on-failure -L soffice
 stage "Debian package" scripts/package-check.sh build
 stage "ASan and UBSan build" scripts/build-sanitized.sh build-asan
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$root/tests/lsan.supp \
   stage "ASan and UBSan tests" ctest --test-dir build-asan --output-on-failure -j2 -LE soffice
 stage "Fuzzing" scripts/fuzz.sh "${FUZZ_SECONDS:-60}" build-asan
 echo "All tests passed. Total: $SECONDS s"

@@ -67,6 +67,8 @@ std::vector<std::string> PossibleChartOutputNames(const std::string& outputStem,
   std::vector<std::string> names{OutputName(outputStem, "txt")};
   for (const TExportFormatInfo& info : RequestedExports(options))
     names.push_back(OutputName(outputStem, info.Extension));
+  for (render::PictureFormat format : options.previews)
+    names.push_back(OutputName(outputStem, render::PictureExtension(format)));
   return names;
 }
 
@@ -90,6 +92,14 @@ std::vector<ChartOutput> ChartOutputs(TCustomChart& chart,
                            CreateConverterExport(chart, format)->CheckExportable();
                          }});
     }
+  }
+  for (render::PictureFormat format : options.previews) {
+    outputs.push_back({{OutputName(outputStem, render::PictureExtension(format)),
+                        [&chart, format, size = options.previewSize](TStream& stream) {
+                          const std::string picture = render::RenderChart(chart, format, size);
+                          stream.WriteBuffer(picture.data(), static_cast<int64_t>(picture.size()));
+                        }},
+                       {}});
   }
   return outputs;
 }
@@ -135,6 +145,17 @@ ConversionWarnings ConvertChartFile(const std::string& path,
 
 ConversionWarnings ConvertChartFile(const std::string& path, const ConversionOptions& options) {
   return ConvertChartFile(path, ChartOutputStem(path), options);
+}
+
+ConversionWarnings PreviewChartFile(const std::string& path,
+                                    render::PictureFormat format,
+                                    render::PictureSize size,
+                                    std::string& picture) {
+  TComponent host(nullptr);
+  auto* chart = new TChart(&host);
+  ConversionWarnings warnings = LoadChartFile(*chart, path);
+  picture = render::RenderChart(*chart, format, size);
+  return warnings;
 }
 
 ConversionWarnings CheckChartFile(const std::string& path) {

@@ -9,6 +9,7 @@
 #include "persist/AtomicFileStream.h"
 #include "persist/Exceptions.h"
 #include "persist/Stream.h"
+#include "render/ChartPicture.h"
 #include "store/export/ChartExports.h"
 
 namespace kel {
@@ -32,6 +33,10 @@ struct ConversionOptions {
   std::vector<TExportFormat> exports = {TExportFormat::Xml};
   // Anything dropped while reading fails the file before an output is written.
   bool strict = false;
+  // Pictures of the chart, whether or not data are wanted; `previewSize`
+  // overrides the chart's own size where it is not 0.
+  std::vector<render::PictureFormat> previews = {};
+  render::PictureSize previewSize = {};
 };
 
 // The message of an output that may not be written:
@@ -72,7 +77,8 @@ std::vector<std::string> PossibleChartOutputNames(const std::string& outputStem,
 // The files a conversion of `chart` writes, in order: `outputStem` + ".txt"
 // with the text form and, when the options include data and the chart has
 // series, one document of the values per export format, in the order of
-// ExportFormats(), named with the format's extension.
+// ExportFormats(), named with the format's extension; then one picture per
+// preview format, named with its extension.
 std::vector<ChartOutput> ChartOutputs(TCustomChart& chart,
                                       const std::string& outputStem,
                                       const ConversionOptions& options);
@@ -95,6 +101,13 @@ ConversionWarnings ConvertChartFile(const std::string& path,
                                     std::vector<std::string>* written = nullptr);
 // ConvertChartFile with the outputs beside the input (ChartOutputStem).
 ConversionWarnings ConvertChartFile(const std::string& path, const ConversionOptions& options);
+
+// Loads the chart file at `path` (- for standard input) and draws it into
+// `picture` as a file of the format; returns what the reader dropped.
+ConversionWarnings PreviewChartFile(const std::string& path,
+                                    render::PictureFormat format,
+                                    render::PictureSize size,
+                                    std::string& picture);
 
 // Loads the chart file at `path` as ConvertChartFile does and writes
 // nothing; returns what the reader dropped.

@@ -132,7 +132,7 @@ TEST_F(KelconvOptionsTest, CompletionOffersWhatEachPlaceTakes) {
       {{"kelconv", "--report", "n"}, {"notes.txt"}},
       {{"kelconv", "-j", ""}, {}},
       // Paths: folders and chart files; the commands only in the first place.
-      {{"kelconv", ""}, {"sub", "a.kel", "B.KEL", "check", "to-binary", "to-text"}},
+      {{"kelconv", ""}, {"sub", "a.kel", "B.KEL", "check", "preview", "to-binary", "to-text"}},
       {{"kelconv", "-r", ""}, {"sub", "a.kel", "B.KEL"}},
       {{"kelconv", "to"}, {"to-binary", "to-text"}},
       // A command's own options and arguments.
