@@ -23,7 +23,7 @@ struct ConversionOutcome {
   // One line per failure ("NAME: MESSAGE.") and per dropped entry
   // ("NAME: warning: MESSAGE"), in the batch's order.
   std::vector<std::u16string> details;
-  // An image file shown beside the text, such as a preview of the one
+  // The PNG bytes of a picture shown beside the text: the preview of the one
   // converted chart; empty for none.
   std::string picture;
 

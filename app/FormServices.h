@@ -34,6 +34,10 @@ struct FormServices {
   // raises its failure, returns what the reader had to leave out.
   std::function<std::vector<std::string>(const std::string& path, bool includeData)>
       ConvertChartFile;
+  // The PNG picture of a chart file (kel::PreviewChartFile in the program),
+  // shown when one chosen file was converted; none in the tests that do not
+  // ask for it.
+  std::function<std::string(const std::string& path)> PreviewChartFile;
 };
 
 }  // namespace kel

@@ -29,9 +29,14 @@ QPushButton* AddAnswer(QMessageBox& box,
 void PrepareOutcomeBox(QMessageBox& box, const ConversionOutcome& outcome) {
   box.setWindowTitle(ApplicationTitle());
   box.setIcon(OutcomeIcon(outcome));
-  if (!outcome.picture.empty()) {
-    const QPixmap picture(QFile::decodeName(outcome.picture.c_str()));
-    if (!picture.isNull()) box.setIconPixmap(picture);
+  QPixmap picture;
+  if (picture.loadFromData(reinterpret_cast<const uchar*>(outcome.picture.data()),
+                           static_cast<uint>(outcome.picture.size()), "PNG")) {
+    // A thumbnail: the chart at most as wide as the box's text.
+    constexpr int kThumbnailWidth = 320;
+    if (picture.width() > kThumbnailWidth)
+      picture = picture.scaledToWidth(kThumbnailWidth, Qt::SmoothTransformation);
+    box.setIconPixmap(picture);
   }
   box.setText(ToQString(OutcomeText(outcome)));
   // The user may copy a failure's text, file name and all.

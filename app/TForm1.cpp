@@ -258,7 +258,19 @@ void TForm1::ConvertBatch(const Batch& batch) {
     }
   }
   progress.reset();
+  if (outcome.chosen == 1 && outcome.converted == 1) outcome.picture = Thumbnail(batch.files[0]);
   Tell(outcome);
+}
+
+std::string TForm1::Thumbnail(const std::string& path) {
+  if (!FServices.PreviewChartFile) return {};
+  // The picture only shows what was converted: a chart that cannot be drawn
+  // has been converted all the same, and its outcome says so without one.
+  try {
+    return FServices.PreviewChartFile(path);
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 bool TForm1::ConvertInto(ConversionOutcome& outcome,

@@ -15,7 +15,6 @@
 
 namespace kel {
 
-
 class TForm1 : public QWidget {
  public:
   explicit TForm1(FormServices services);
@@ -66,6 +65,9 @@ class TForm1 : public QWidget {
   // unless the user goes on, and at a cancel; then tells the outcome.
   void ConvertBatch(const Batch& batch);
   // Converts one file into `outcome`; false when it failed.
+  // The picture of the converted chart file for the outcome box; none when
+  // it cannot be drawn.
+  std::string Thumbnail(const std::string& path);
   bool ConvertInto(ConversionOutcome& outcome,
                    const std::string& path,
                    const std::optional<std::string>& refusal);

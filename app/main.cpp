@@ -74,9 +74,15 @@ int main(int argc, char** argv) {
   kel::SetSystemClipboard(&clipboard);
   kel::RegisterModelClasses();
 
-  kel::TForm1 form(kel::QtFormServices([](const std::string& path, bool includeData) {
+  kel::FormServices services = kel::QtFormServices([](const std::string& path, bool includeData) {
     return kel::ConvertChartFile(path, {.includeData = includeData});
-  }));
+  });
+  services.PreviewChartFile = [](const std::string& path) {
+    std::string picture;
+    kel::PreviewChartFile(path, kel::render::PictureFormat::Png, {}, picture);
+    return picture;
+  };
+  kel::TForm1 form(std::move(services));
   form.show();
   if (options.parser.isSet(options.screenshot)) {
     QApplication::processEvents();

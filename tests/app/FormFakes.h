@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ class FakeOutcomeBox : public OutcomeBox {
   OutcomeAnswer Show(const ConversionOutcome& outcome) override {
     log_.push_back("outcome " + Utf16ToUtf8(OutcomeText(outcome)));
     if (!outcome.details.empty()) log_.push_back("details " + Utf16ToUtf8(OutcomeDetails(outcome)));
+    if (!outcome.picture.empty()) log_.push_back("picture " + outcome.picture);
     if (answers_.empty()) return OutcomeAnswer::Close;
     const OutcomeAnswer answer = answers_.front();
     answers_.pop_front();
@@ -124,6 +126,10 @@ struct FakeServices {
   int cancelAt = 0;
   std::map<std::string, std::string> failures;
   std::map<std::string, std::vector<std::string>> warnings;
+  // The picture drawn of a path ("" for none); a path in `undrawable` fails
+  // to be drawn.
+  std::map<std::string, std::string> pictures;
+  std::set<std::string> undrawable;
   std::deque<OutcomeAnswer> answers;
 
   FormServices Make() {
@@ -145,6 +151,11 @@ struct FakeServices {
                 throw Exception(found->second);
               }
               return warnings[path];
+            },
+        .PreviewChartFile =
+            [this](const std::string& path) {
+              if (undrawable.contains(path)) throw Exception("Cannot draw " + path);
+              return pictures[path];
             },
     };
   }

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QImage>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
@@ -88,21 +88,34 @@ TEST(QtOutcomeBoxTest, ButtonsOfEachOutcome) {
   }
 }
 
-TEST(QtOutcomeBoxTest, PictureTakesThePlaceOfTheIcon) {
-  const QTemporaryDir scratch;
-  const QString file = scratch.filePath("preview.png");
-  QImage picture(64, 48, QImage::Format_RGB32);
-  picture.fill(Qt::darkCyan);
-  ASSERT_TRUE(picture.save(file));
-  ConversionOutcome outcome;
-  outcome.chosen = 1;
-  outcome.AddConverted(u"sales.kel", {});
-  outcome.picture = file.toStdString();
+// The PNG bytes of a picture of one colour.
+std::string PngOf(QSize size, Qt::GlobalColor colour) {
+  QImage picture(size, QImage::Format_RGB32);
+  picture.fill(colour);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
 
-  QMessageBox box;
-  PrepareOutcomeBox(box, outcome);
-  EXPECT_EQ(box.iconPixmap().size(), QSize(64, 48));
-  EXPECT_EQ(box.iconPixmap().toImage().pixelColor(10, 10), QColor(Qt::darkCyan));
+TEST(QtOutcomeBoxTest, PictureTakesThePlaceOfTheIconAtMostAThumbnailWide) {
+  struct Case {
+    QSize drawn;
+    QSize shown;
+  } cases[] = {{{64, 48}, {64, 48}}, {{800, 500}, {320, 200}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.drawn.width());
+    ConversionOutcome outcome;
+    outcome.chosen = 1;
+    outcome.AddConverted(u"sales.kel", {});
+    outcome.picture = PngOf(c.drawn, Qt::darkCyan);
+
+    QMessageBox box;
+    PrepareOutcomeBox(box, outcome);
+    EXPECT_EQ(box.iconPixmap().size(), c.shown);
+    EXPECT_EQ(box.iconPixmap().toImage().pixelColor(10, 10), QColor(Qt::darkCyan));
+  }
 }
 
 TEST(QtOutcomeBoxTest, ShowReturnsTheAnswerOfTheButtonPressed) {

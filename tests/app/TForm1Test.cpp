@@ -158,6 +158,23 @@ TEST_F(TForm1Test, FailedFileIsNamedInOneBoxAndWindowCarriesOn) {
   EXPECT_EQ(ClickFileButton().back(), "outcome Conversion completed!");
 }
 
+TEST_F(TForm1Test, OneConvertedChartIsShownInItsOutcome) {
+  services_.chooser = {.confirm = true, .path = "/data/sales.kel"};
+  services_.pictures["/data/sales.kel"] = "PNG of sales";
+  EXPECT_EQ(ClickFileButton(),
+            (EventLog{kFileChooser, "chooser released", "convert /data/sales.kel data=1",
+                      "outcome Conversion completed!", "picture PNG of sales"}));
+
+  // A chart that cannot be drawn was converted all the same.
+  services_.undrawable.insert("/data/sales.kel");
+  EXPECT_EQ(ClickFileButton().back(), "outcome Conversion completed!");
+
+  // A failed file shows no picture.
+  services_.undrawable.clear();
+  services_.failures["/data/sales.kel"] = "Wrong *.kel file format";
+  EXPECT_EQ(ClickFileButton().back(), "details sales.kel: Wrong *.kel file format.");
+}
+
 TEST_F(TForm1Test, WarningsAreCountedAndListedInTheCommandLinesWords) {
   services_.chooser = {.confirm = true, .path = "/data/sales.kel"};
   services_.warnings["/data/sales.kel"] = {
