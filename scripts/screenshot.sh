@@ -3,7 +3,8 @@
 # openbox window manager, title bars included: the window at 100 % and at
 # 200 % scaling (docs/window.png, docs/window-200.png), and the outcome box
 # of a folder batch that stopped at a file that is no chart, its details
-# shown (docs/outcome.png).
+# shown (docs/outcome.png), and the outcome box of one converted chart with
+# its picture (docs/outcome-preview.png).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
@@ -77,3 +78,15 @@ done
 # "Show Details..." comes just before the default button.
 xdotool windowactivate --sync "$box" key shift+Tab space
 shoot "$box" outcome.png
+
+# One chart file given on the command line: its outcome box shows the chart.
+"$build/app/kel-converter" "$charts/sales.kel" &
+pids+=($!)
+box=""
+for _ in $(seq 100); do
+  box=$(xdotool search --onlyvisible --name '^kel-converter$' 2> /dev/null | tail -1 || true)
+  [ -n "$box" ] && break
+  sleep 0.2
+done
+[ -n "$box" ] || { echo "screenshot: no outcome box appeared for one file" >&2; exit 1; }
+shoot "$box" outcome-preview.png
