@@ -9,7 +9,7 @@ packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev
           # the data tools that read the CSV and XLSX exports back
           python3-pandas python3-openpyxl gnumeric
           # the pictures of charts, and the reader that checks them
-          libcairo2-dev libpango1.0-dev libpng-dev zlib1g-dev librsvg2-bin
+          libcairo2-dev libpango1.0-dev libpng-dev zlib1g-dev librsvg2-bin chromium
           # the window driven under Xvfb
           xdotool xclip
           # the packages' checks

@@ -122,6 +122,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::ValuesIn(test::DataFileStems(std::string(KEL_TEST_DATA) + "/preview", {".png"})),
     test::DataFileTestName);
 
+// A browser draws the samples' SVGs as the converter draws their PNGs, but
+// for the fonts' hinting: Chromium, headless, takes a screenshot of each.
+// Run by its own CTest entry (label browser), as Chromium takes a second a
+// picture.
+TEST_P(ReferencePreviewTest, DISABLED_ChromiumDrawsTheSvgAsThePng) {
+  std::string svg;
+  std::string png;
+  const std::string input = std::string(KEL_SAMPLES) + "/" + GetParam() + ".kel";
+  PreviewChartFile(input, PictureFormat::Svg, {}, svg);
+  PreviewChartFile(input, PictureFormat::Png, {}, png);
+  const test::DecodedPng drawn = test::DecodePng(png);
+  ASSERT_TRUE(drawn.ok);
+  const test::TempFolder folder;
+  test::WriteFile(folder / "chart.svg", svg);
+  const test::ShellRun chromium = test::RunShell(
+      "chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run "
+      "--disable-background-networking --disable-component-update --disable-sync "
+      "--hide-scrollbars --user-data-dir=" +
+          test::ShellQuote(folder / "profile") + " --window-size=" +
+          std::to_string(drawn.width) + "," + std::to_string(drawn.height) +
+          " --screenshot=" + test::ShellQuote(folder / "shot.png") + " " +
+          test::ShellQuote("file://" + folder / "chart.svg"),
+      folder);
+  ASSERT_EQ(chromium.status, 0) << chromium.err;
+  const test::DecodedPng shot = test::DecodePng(test::ReadFile(folder / "shot.png"));
+  ASSERT_TRUE(shot.ok);
+  ASSERT_EQ(shot.width, drawn.width);
+  ASSERT_EQ(shot.height, drawn.height);
+  EXPECT_LT(DifferingShare(shot, drawn), 0.05);
+}
+
 using ConvertWithPreviewTest = PreviewTest;
 
 TEST_F(ConvertWithPreviewTest, WritesThePicturesBesideTheOtherOutputsWithoutData) {
