@@ -154,7 +154,8 @@ class TBlockReader {
   // Reads ahead until `size` bytes are buffered.
   bool ReadAhead(size_t size) {
     const size_t kept = FEnd - FPos;
-    std::memmove(FBuffer.data(), FBuffer.data() + FPos, kept);
+    // Nothing is kept before the first read, when there is no buffer yet.
+    if (kept > 0) std::memmove(FBuffer.data(), FBuffer.data() + FPos, kept);
     FPos = 0;
     FEnd = kept;
     if (FBuffer.size() < std::max(size, kReadChunk)) FBuffer.resize(std::max(size, kReadChunk));
