@@ -45,20 +45,28 @@ TPropValue GetPropValue(TPersistent& instance, const TPropInfo& prop) {
   }
 }
 
-void TFreshEntries::Add(const TPropInfo& prop, std::u16string path, TPropValue value) {
-  FByProp[&prop].push_back({std::move(path), std::move(value)});
+void TObjectEntries::Add(const TPropInfo& prop, TPropValue value) {
+  if (Find(prop) == nullptr) FValues.emplace_back(&prop, std::move(value));
 }
 
-const TPropValue* TFreshEntries::Find(const TPropInfo& prop, std::u16string_view prefix) const {
-  const auto found = FByProp.find(&prop);
-  if (found == FByProp.end()) return nullptr;
-  for (const TEntry& entry : found->second) {
-    if (entry.Path.size() == prefix.size() + prop.Name.size() &&
-        std::u16string_view(entry.Path).starts_with(prefix)) {
-      return &entry.Value;
-    }
+const TPropValue* TObjectEntries::Find(const TPropInfo& prop) const {
+  for (const auto& [known, value] : FValues) {
+    if (known == &prop) return &value;
   }
   return nullptr;
+}
+
+void TFreshEntries::Add(const TPropInfo& prop, std::u16string_view path, TPropValue value) {
+  const std::u16string_view prefix = path.substr(0, path.size() - prop.Name.size());
+  auto found = FByPrefix.find(prefix);
+  if (found == FByPrefix.end())
+    found = FByPrefix.emplace(std::u16string(prefix), TObjectEntries()).first;
+  found->second.Add(prop, std::move(value));
+}
+
+const TObjectEntries* TFreshEntries::Under(std::u16string_view prefix) const {
+  const auto found = FByPrefix.find(prefix);
+  return found == FByPrefix.end() ? nullptr : &found->second;
 }
 
 const TFreshEntries& FreshObjectEntries(const TClassInfo& info) {

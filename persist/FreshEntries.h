@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -24,21 +25,38 @@ struct TPropInfo;
 using TPropValue = std::variant<int64_t, double, std::u16string>;
 TPropValue GetPropValue(TPersistent& instance, const TPropInfo& prop);
 
-class TFreshEntries {
+// The values of one object of the class, or of one sub-object under its
+// path, that differ from their defaults.
+class TObjectEntries {
  public:
-  // The value under its whole path ("Pointer.Visible").
-  void Add(const TPropInfo& prop, std::u16string path, TPropValue value);
-  // The value of the entry of that descriptor, named by prefix and its own
-  // name; null when the new object holds the default there.
-  const TPropValue* Find(const TPropInfo& prop, std::u16string_view prefix) const;
-  bool Empty() const { return FByProp.empty(); }
+  void Add(const TPropInfo& prop, TPropValue value);
+  // The value of the property; null when the new object holds the default.
+  const TPropValue* Find(const TPropInfo& prop) const;
 
  private:
-  struct TEntry {
-    std::u16string Path;
-    TPropValue Value;
+  // Few a (sub-)object: a short list is the quickest to look through.
+  std::vector<std::pair<const TPropInfo*, TPropValue>> FValues;
+};
+
+class TFreshEntries {
+ public:
+  // The value under its whole path ("Pointer.Visible"), which ends in the
+  // property's name.
+  void Add(const TPropInfo& prop, std::u16string_view path, TPropValue value);
+  // The entries of the (sub-)object under `prefix` ("Pointer.", or empty for
+  // the object itself); null when it holds every default.
+  const TObjectEntries* Under(std::u16string_view prefix) const;
+  bool Empty() const { return FByPrefix.empty(); }
+
+ private:
+  // Prefixes are looked up as views, without making a string per look-up.
+  struct TPrefixHash {
+    using is_transparent = void;
+    size_t operator()(std::u16string_view prefix) const {
+      return std::hash<std::u16string_view>{}(prefix);
+    }
   };
-  std::unordered_map<const TPropInfo*, std::vector<TEntry>> FByProp;
+  std::unordered_map<std::u16string, TObjectEntries, TPrefixHash, std::equal_to<>> FByPrefix;
 };
 
 // The values of a new object of the class: a component made without an

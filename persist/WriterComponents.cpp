@@ -79,12 +79,14 @@ void TWriter::WriteProperties(TPersistent& instance) {
     FEntriesOf = &instance;
     FFreshEntries = FRecording == nullptr ? &FreshObjectEntries(instance.ClassInfo()) : nullptr;
   }
-  const bool compare = FFreshEntries != nullptr && !FFreshEntries->Empty();
+  // What a new object holds here, looked up once for all the properties.
+  const TObjectEntries* freshHere =
+      FFreshEntries != nullptr ? FFreshEntries->Under(FPropPath) : nullptr;
   const bool recording = FRecording != nullptr && FEntriesOf == FRecorded;
   for (const TPropInfo* prop : ListPublishedProperties(instance.ClassInfo())) {
     if (prop == nullptr) break;
     if (recording) RecordFreshValue(instance, *prop);
-    const TPropValue* fresh = compare ? FFreshEntries->Find(*prop, FPropPath) : nullptr;
+    const TPropValue* fresh = freshHere != nullptr ? freshHere->Find(*prop) : nullptr;
     // A value that a new object does not hold is written even when it is
     // the default: a remembered default gives way, a stored rule of the
     // property's own does not.
