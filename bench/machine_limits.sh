@@ -30,15 +30,15 @@ mkdir -p "$folder/small" "$folder/big"
 trap 'rm -rf "$folder"' EXIT
 echo "$(machine_line)"
 
-# The best of `rounds` runs of two commands taken in turns, each run after
-# `prepare`; prints "BEST_A BEST_B".
+# The best of `rounds` runs of two shell commands taken in turns, each run
+# after the function `prepare`; prints "BEST_A BEST_B".
 best_in_turns() {
   local prepare=$1 a=$2 b=$3 best_a="" best_b="" t
   for ((round = 1; round <= rounds; ++round)); do
-    eval "$prepare"
+    "$prepare"
     t=$(seconds_of sh -c "$a")
     best_a=$(min_of "$best_a" "$t")
-    eval "$prepare"
+    "$prepare"
     t=$(seconds_of sh -c "$b")
     best_b=$(min_of "$best_b" "$t")
   done
@@ -66,8 +66,11 @@ for ((i = 0; i < count; ++i)); do
   cp "${forms[i % ${#forms[@]}]}" "$folder/small/$(printf '%05d' "$i").kel"
 done
 rm -f "$folder"/big/*
-clear_small='find "$folder/small" -name "*.kel" -prune -o -type f -delete; sync'
-read -r t_kelconv t_floor < <(best_in_turns "$clear_small" \
+clear_small() {
+  find "$folder/small" -type f ! -name '*.kel' -delete
+  sync
+}
+read -r t_kelconv t_floor < <(best_in_turns clear_small \
   "\"$kelconv\" -q -j 1 \"$folder/small\" 2>/dev/null; [ \$? -le 1 ]" \
   "python3 \"$floor\" \"$folder/small\"")
 ratio=$(calc "$t_kelconv / $t_floor")
@@ -77,8 +80,8 @@ report "small files, kelconv / floor" "$ratio" "$ratio <= 1.5" "goal <= 1.5"
 # A 100 MB chart of series data blocks.
 "$make_chart" "$folder/big/chart.kel" 625000
 big="$folder/big/chart.kel"
-clear_big='rm -f "$folder/big/chart.txt" "$folder/big/chart.xml" "$folder/big/out" "$folder/big/dd.out"'
-read -r t_file t_pipe < <(best_in_turns "$clear_big" \
+clear_big() { rm -f "$folder/big/chart.txt" "$folder/big/out"; }
+read -r t_file t_pipe < <(best_in_turns clear_big \
   "\"$kelconv\" to-text \"$big\" \"$folder/big/chart.txt\"" \
   "\"$kelconv\" to-text \"$big\" - | cat > \"$folder/big/out\"")
 ratio=$(calc "$t_pipe / $t_file")
@@ -91,10 +94,10 @@ echo "stdout: peak memory $pipe_mb MB into a pipe, $file_mb MB into a file ($(ve
 "$kelconv" to-text "$big" "$folder/big/chart.txt"
 text_bytes=$(stat -c %s "$folder/big/chart.txt")
 head -c "$text_bytes" /dev/zero > "$folder/big/zeros"
-read -r t_text t_base64 < <(best_in_turns "$clear_big" \
+read -r t_text t_base64 < <(best_in_turns clear_big \
   "\"$kelconv\" to-text \"$big\" \"$folder/big/chart.txt\"" \
   "base64 \"$big\" > \"$folder/big/out\"")
-read -r t_text2 t_cat < <(best_in_turns "$clear_big" \
+read -r t_text2 t_cat < <(best_in_turns clear_big \
   "\"$kelconv\" to-text \"$big\" \"$folder/big/chart.txt\"" \
   "cat \"$folder/big/zeros\" > \"$folder/big/out\"")
 ratio=$(calc "$t_text / $t_base64")
@@ -108,7 +111,7 @@ printf 'int main() {}\n' > "$folder/empty.cpp"
 ${CXX:-c++} -O2 -o "$folder/empty" "$folder/empty.cpp"
 cp "$here/../tests/data/axes.kel" "$folder/one.kel"
 startup_rounds=$((rounds * 20))
-best_version="" best_one="" best_empty="" t
+best_version="" best_one="" best_empty="" t=""
 for ((round = 1; round <= startup_rounds; ++round)); do
   t=$(seconds_of "$kelconv" --version); best_version=$(min_of "$best_version" "$t")
   t=$(seconds_of "$kelconv" "$folder/one.kel"); best_one=$(min_of "$best_one" "$t")
@@ -122,10 +125,13 @@ report "start-up, one chart / empty" "$ratio" "$ratio <= 2" "goal <= 2"
 
 # Large charts, until the bytes are on the disk.
 "$make_chart" "$folder/big/large.kel" 1000000
-clear_large='rm -f "$folder/big/large.txt" "$folder/big/large.xml" "$folder/big/dd.out"; sync'
+clear_large() {
+  rm -f "$folder/big/large.txt" "$folder/big/large.xml" "$folder/big/dd.out"
+  sync
+}
 "$kelconv" "$folder/big/large.kel"
 bytes=$(($(stat -c %s "$folder/big/large.txt") + $(stat -c %s "$folder/big/large.xml")))
-read -r t_large t_dd < <(best_in_turns "$clear_large" \
+read -r t_large t_dd < <(best_in_turns clear_large \
   "\"$kelconv\" \"$folder/big/large.kel\" && sync \"$folder/big/large.txt\" \"$folder/big/large.xml\"" \
   "dd if=/dev/zero of=\"$folder/big/dd.out\" bs=1M count=$bytes iflag=count_bytes conv=fsync")
 ratio=$(calc "$t_large / $t_dd")
