@@ -13,18 +13,7 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
 cmake -S "$root" -B "$build" -G Ninja -DKEL_WINDOW=ON > /dev/null
 cmake --build "$build" --target kel-converter
 
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 3> "$scratch/display" > /dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-DISPLAY=:$(cat "$scratch/display")
-export DISPLAY QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$scratch/config
+source "$root/scripts/virtual-display.sh" 1280x1024
 openbox > /dev/null 2>&1 &
 pids+=($!)
 sleep 1
@@ -63,30 +52,15 @@ xdotool windowactivate --sync "$window" key alt+o alt+c
 chooser=$(timeout 20 xdotool search --sync --onlyvisible --name '^Find Directory$')
 xdotool windowactivate --sync "$chooser" type --delay 10 "$charts"
 xdotool key Return
-# The outcome box is the later of the two windows with the program's title
-# (the progress dialog stays up behind it).
-box=""
-for _ in $(seq 100); do
-  boxes=$(xdotool search --onlyvisible --name '^kel-converter$' || true)
-  if [ "$(echo "$boxes" | grep -c .)" -ge 2 ]; then
-    box=$(echo "$boxes" | sort -n | tail -1)
-    break
-  fi
-  sleep 0.2
-done
+box=$(outcome_box_of_batch)
 [ -n "$box" ] || { echo "screenshot: no outcome box appeared" >&2; exit 1; }
 # "Show Details..." comes just before the default button.
 xdotool windowactivate --sync "$box" key shift+Tab space
 shoot "$box" outcome.png
 
 # One chart file given on the command line: its outcome box shows the chart.
+kill "${pids[-1]}"
 "$build/app/kel-converter" "$charts/sales.kel" &
 pids+=($!)
-box=""
-for _ in $(seq 100); do
-  box=$(xdotool search --onlyvisible --name '^kel-converter$' 2> /dev/null | tail -1 || true)
-  [ -n "$box" ] && break
-  sleep 0.2
-done
-[ -n "$box" ] || { echo "screenshot: no outcome box appeared for one file" >&2; exit 1; }
+box=$(timeout 20 xdotool search --sync --onlyvisible --pid "$!" --name '^kel-converter$' | tail -1)
 shoot "$box" outcome-preview.png

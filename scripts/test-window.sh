@@ -8,19 +8,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-scratch=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 3> "$scratch/display" > /dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-DISPLAY=:$(cat "$scratch/display")
-export DISPLAY QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$scratch/config
+source "$root/scripts/virtual-display.sh" 1024x768
 
 mkdir "$scratch/charts"
 for name in sales quarterly titles; do cp "$root/samples/$name.kel" "$scratch/charts/"; done
@@ -42,17 +30,7 @@ xdotool windowfocus --sync "$chooser"
 xdotool type --delay 10 "$scratch/charts"
 xdotool key Return
 
-# The progress dialog and the outcome box share the program's title; the box
-# is the later window.
-box=""
-for _ in $(seq 100); do
-  boxes=$(xdotool search --onlyvisible --name '^kel-converter$' || true)
-  if [ "$(echo "$boxes" | grep -c .)" -ge 2 ]; then
-    box=$(echo "$boxes" | sort -n | tail -1)
-    break
-  fi
-  sleep 0.2
-done
+box=$(outcome_box_of_batch)
 [ -n "$box" ] || { echo "test-window: no outcome box appeared" >&2; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$box")"
 # The message's first line starts beside the icon, at the box's top left.
