@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/QtFormServices.h"
 #include "app/TForm1.h"
@@ -35,16 +36,39 @@ struct Options {
   }
 };
 
-// Answers --help, --help-all and --version before the window system is
-// reached, so that they work without a display: prints and ends the program.
+// The options QApplication takes for itself (-platform NAME, -reverse, ...),
+// known before it has taken them out, so that only a real mistake is refused;
+// the help leaves them to Qt's documentation.
+void AddWindowSystemOptions(QCommandLineParser& parser) {
+  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                           "qmljsdebugger", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+                           "session", "display", "geometry", "style", "stylesheet"}) {
+    QCommandLineOption option(name, QString(), "value");
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+    QCommandLineOption option(name);
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+}
+
+// Answers --help, --help-all and --version, and refuses an unknown option,
+// before the window system is reached, so that they work without a display:
+// prints and ends the program.
 void AnswerWithoutDisplay(int argc, char** argv) {
   const QCoreApplication core(argc, argv);
   Options options;
   QCommandLineParser& parser = options.parser;
-  if (parser.parse(QCoreApplication::arguments()) &&
-      (parser.isSet(options.help) || parser.isSet("help-all") || parser.isSet(options.version))) {
-    parser.process(core);
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  AddWindowSystemOptions(parser);
+  if (!parser.parse(QCoreApplication::arguments())) {
+    std::fprintf(stderr, "%s: %s\n", kName, qPrintable(parser.errorText()));
+    std::exit(1);
   }
+  if (parser.isSet(options.help) || parser.isSet("help-all") || parser.isSet(options.version))
+    parser.process(core);
 }
 
 }  // namespace
